@@ -1,0 +1,1 @@
+namespace eng { const char* version() { return "0.1"; } }
