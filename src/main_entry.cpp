@@ -1,1 +1,66 @@
-int main() { return 0; }
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "engine/engine.h"
+#include "engine/replay.h"
+#include "main.h"
+#include "options.h"
+
+namespace {
+
+std::filesystem::path programDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Options options;
+    std::string error;
+    if (!app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::cerr << "tillowby: " << error << "\n" << app::usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << app::usage();
+        return 0;
+    }
+
+    std::vector<eng::ReplayStep> steps;
+    if (!options.script.empty()) {
+        std::ifstream in(options.script);
+        if (!in) {
+            std::cerr << "tillowby: cannot read the script " << options.script << "\n";
+            return 2;
+        }
+        if (auto bad = eng::parseReplay(in, steps)) {
+            std::cerr << "tillowby: " << options.script.string() << ", line " << bad->line << ": " << bad->message
+                      << "\n";
+            return 2;
+        }
+    }
+
+    eng::EngineConfig config;
+    config.backend = options.script.empty() ? eng::Backend::Sdl : eng::Backend::Null;
+    config.windowWidth = options.width;
+    config.windowHeight = options.height;
+    config.resourceDir = options.resources.empty() ? programDir() / "res" : options.resources;
+    config.documentsDir = options.documents.empty() ? eng::Files::defaultDocumentsDir() : options.documents;
+    config.verbose = options.verbose;
+    config.seed = options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
+
+    try {
+        eng::Engine engine(config);
+        app::startUp(options);
+        if (!options.script.empty()) return eng::runReplay(engine, steps, std::cerr) ? 0 : 1;
+        return engine.run();
+    } catch (const std::exception& e) {
+        std::cerr << "tillowby: " << e.what() << "\n";
+        return 1;
+    }
+}

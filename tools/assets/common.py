@@ -57,6 +57,18 @@ def run(cmd, **kw):
     return p.stdout.decode("utf-8", "replace")
 
 
+def run_full(cmd, **kw):
+    """Like run, but returns standard output and error together (sox reports its warnings there)."""
+    try:
+        p = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, **kw)
+    except FileNotFoundError:
+        raise RecipeError("%s is not installed (tools/setup installs it)" % cmd[0]) from None
+    out = p.stdout.decode("utf-8", "replace")
+    if p.returncode != 0:
+        raise RecipeError("%s failed (exit %d): %s" % (os.path.basename(cmd[0]), p.returncode, out.strip()[-2000:]))
+    return out
+
+
 def install(temp_file, dest):
     """Move a finished file into place in one step, so that a broken run never leaves half a file."""
     os.makedirs(os.path.dirname(dest), exist_ok=True)

@@ -1,0 +1,178 @@
+// The engine: one loop at 30 frames per second, the display, the clock and every service.
+//
+// Per frame: deliver input, fire due timers, advance tweens, finish scene changes, run frame
+// listeners, step physics, deliver audio completions, render. One engine exists at a time and is
+// reached with eng::engine(); tests make a fresh one per test on the null backend, whose clock
+// they advance by hand.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/display.h"
+#include "engine/files.h"
+#include "engine/input.h"
+#include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/timer.h"
+#include "engine/tween.h"
+
+namespace eng {
+
+enum class Backend {
+    Sdl,   // a window, SDL_mixer sound, the real clock
+    Null,  // no window, no sound device, a virtual clock advanced by hand
+};
+
+struct EngineConfig {
+    Backend backend = Backend::Null;
+    int windowWidth = 1200, windowHeight = 800;  // pixels
+    std::string title = "Tillowby";
+    std::filesystem::path resourceDir;
+    std::filesystem::path documentsDir;
+    bool verbose = false;
+    std::uint32_t seed = 1;
+    bool vsync = true;
+};
+
+// The design area: always holds 1200 by 800 units and takes the screen's shape.
+struct DesignArea {
+    float width = 1200, height = 800;  // design units
+    float scale = 1;                   // pixels per design unit
+    float originX = 0, originY = 0;    // the screen's top-left corner in design units (<= 0)
+    int pixelWidth = 1200, pixelHeight = 800;
+
+    // The size rule: with r = long side / short side of the screen, r above 1.5 gives 800 units
+    // on the short side and 800 * r (rounded down) on the long side; below 1.5 gives 1200 on the
+    // long side and 1200 / r (rounded down) on the short side; 1.5 gives 1200 by 800.
+    static DesignArea forScreen(int pixelWidth, int pixelHeight);
+    // Letterbox of a fixed design size on a screen: one uniform scale, bars for the remainder.
+    static DesignArea fit(float width, float height, int pixelWidth, int pixelHeight);
+    // Whether "@2x" files are chosen.
+    bool hiRes() const { return scale >= 1.3f; }
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const EngineConfig& config() const { return config_; }
+    Backend backend() const { return config_.backend; }
+    const DesignArea& design() const { return design_; }
+
+    Group& root() { return *root_; }
+    Group& sceneLayer() { return *sceneLayer_; }
+    Group& stage() { return *stage_; }
+    std::shared_ptr<Group> stagePtr() { return stage_; }
+
+    Timers& timers() { return timers_; }
+    Tweens& tweens() { return tweens_; }
+    Scenes& scenes() { return *scenes_; }
+    Input& input() { return input_; }
+    Runtime& runtime() { return runtime_; }
+    Audio& audio() { return *audio_; }
+    Physics& physics() { return *physics_; }
+    Files& files() { return files_; }
+    Random& random() { return random_; }
+
+    // Milliseconds since start. During a timer or tween completion: the time it was due.
+    double now() const { return eventTime_ >= 0 ? eventTime_ : clock_; }
+    // The time of the frame being run.
+    double frameClock() const { return clock_; }
+    int frameNumber() const { return frame_; }
+    static constexpr double kFrameMs = 1000.0 / 30.0;
+
+    // Wall-clock time in seconds since the epoch (for calendar dates). Tests may set it; it then
+    // runs on with the engine's clock.
+    std::int64_t wallTime() const;
+    void setWallTime(std::int64_t secondsSinceEpoch);
+    // The local calendar date of wallTime(), "%Y-%m-%d".
+    std::string localDate() const;
+
+    // Runs one frame of kFrameMs (virtual clock) or of the real time elapsed (SDL clock).
+    void step();
+    // Null backend: runs frames until the clock has moved on by ms.
+    void advance(double ms);
+    // SDL backend: the loop, until quit. Returns the exit status.
+    int run();
+    void requestQuit();
+    bool quitRequested() const { return quit_; }
+
+    // Input from tests and replays, dispatched at once.
+    bool touch(int id, Phase phase, float x, float y);
+    // A key; "back" not consumed by any listener asks the program to quit.
+    bool key(const std::string& name, const std::string& phase = "down");
+    // Raises applicationExit to the system listeners (once) and stops the loop.
+    void exitApplication();
+
+    // Renders the current frame through SDL's software renderer to a PNG file.
+    bool screenshot(const std::filesystem::path& png);
+    // Draws one frame to the window (SDL backend).
+    void render();
+
+    // Typing: SDL text input on or off (a focused text field turns it on).
+    void setTextInputActive(bool on);
+    // The window changed size: the letterbox follows, the design area stays.
+    void windowResized();
+
+    // Runs fn with now() reporting t (used for chained timers and tweens).
+    void atEventTime(double t, const std::function<void()>& fn);
+
+    bool verbose() const { return config_.verbose; }
+    void log(const std::string& line) const;
+
+    struct Impl;  // backend state (window, renderer, caches)
+    Impl& impl() { return *impl_; }
+
+private:
+    void runFrame(double newClock);
+
+    EngineConfig config_;
+    DesignArea design_;
+    std::unique_ptr<Impl> impl_;
+    std::shared_ptr<Group> root_, sceneLayer_, stage_;
+    Timers timers_;
+    Tweens tweens_;
+    std::unique_ptr<Scenes> scenes_;
+    Input input_;
+    Runtime runtime_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Physics> physics_;
+    Files files_;
+    Random random_;
+    double clock_ = 0;
+    double realStart_ = 0;
+    double eventTime_ = -1;
+    int frame_ = 0;
+    bool quit_ = false;
+    bool exited_ = false;
+    std::int64_t wallBase_ = 0;  // wall seconds at clock 0
+    bool wallSet_ = false;
+};
+
+// The engine that exists now (there is always exactly one while the program runs).
+Engine& engine();
+bool hasEngine();
+
+// Shortcuts to the services of the current engine.
+inline Timers& timers() { return engine().timers(); }
+inline Tweens& tweens() { return engine().tweens(); }
+inline Scenes& scenes() { return engine().scenes(); }
+inline Input& input() { return engine().input(); }
+inline Runtime& runtime() { return engine().runtime(); }
+inline Audio& audio() { return engine().audio(); }
+inline Physics& physics() { return engine().physics(); }
+inline Files& files() { return engine().files(); }
+inline Random& random() { return engine().random(); }
+inline double now() { return engine().now(); }
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+// The read-only resource folder and the per-user documents folder, and plain text files.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+class Files {
+public:
+    Files(std::filesystem::path resources, std::filesystem::path documents);
+
+    const std::filesystem::path& resourceDir() const { return resources_; }
+    const std::filesystem::path& documentsDir() const { return documents_; }
+    std::filesystem::path resource(const std::string& relative) const { return resources_ / relative; }
+    std::filesystem::path document(const std::string& relative) const { return documents_ / relative; }
+
+    // The default documents folder: $XDG_DATA_HOME/tillowby, else ~/.local/share/tillowby.
+    static std::filesystem::path defaultDocumentsDir();
+
+    // The whole file; nothing when it does not exist or cannot be read.
+    static std::optional<std::string> readText(const std::filesystem::path& path);
+    // Writes a temporary file beside the target, flushes it and renames it over the target, so a
+    // crash leaves either the old content or the new. False when anything failed (the old file
+    // then stays as it was).
+    static bool writeTextAtomic(const std::filesystem::path& path, const std::string& content);
+
+private:
+    std::filesystem::path resources_, documents_;
+};
+
+}  // namespace eng

@@ -1,0 +1,328 @@
+#include "engine/engine.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+
+#include "impl.h"
+
+namespace eng {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine& engine() {
+    if (!g_current) throw std::logic_error("no engine");
+    return *g_current;
+}
+
+bool hasEngine() { return g_current != nullptr; }
+
+DesignArea DesignArea::forScreen(int pw, int ph) {
+    int lng = std::max(pw, ph), shrt = std::max(1, std::min(pw, ph));
+    double r = static_cast<double>(lng) / shrt;
+    float w = 1200, h = 800;
+    // Compare as integers where possible so that exactly 3:2 takes the middle branch.
+    long long lhs = 2LL * lng, rhs = 3LL * shrt;
+    if (lhs > rhs) {
+        w = static_cast<float>(std::floor(800.0 * lng / shrt));
+        h = 800;
+    } else if (lhs < rhs) {
+        w = 1200;
+        h = static_cast<float>(std::floor(1200.0 * shrt / lng));
+    }
+    (void)r;
+    return fit(w, h, pw, ph);
+}
+
+DesignArea DesignArea::fit(float w, float h, int pw, int ph) {
+    DesignArea d;
+    d.width = w;
+    d.height = h;
+    d.pixelWidth = pw;
+    d.pixelHeight = ph;
+    d.scale = std::min(static_cast<float>(pw) / w, static_cast<float>(ph) / h);
+    d.originX = -(static_cast<float>(pw) / d.scale - w) / 2;
+    d.originY = -(static_cast<float>(ph) / d.scale - h) / 2;
+    return d;
+}
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      impl_(std::make_unique<Impl>()),
+      files_(config_.resourceDir, config_.documentsDir),
+      random_(config_.seed) {
+    if (g_current) throw std::logic_error("an engine exists already");
+    g_current = this;
+    design_ = DesignArea::forScreen(config_.windowWidth, config_.windowHeight);
+
+    Uint32 flags = config_.backend == Backend::Sdl ? (SDL_INIT_VIDEO | SDL_INIT_EVENTS) : 0;
+    if (SDL_Init(flags) != 0) log(std::string("SDL_Init: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    impl_->ttfReady = TTF_Init() == 0;
+    impl_->fonts = std::make_unique<FontCache>(config_.resourceDir / "fonts");
+    impl_->images = std::make_unique<ImageCache>(config_.resourceDir);
+
+    if (config_.backend == Backend::Sdl) {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        impl_->window = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         config_.windowWidth, config_.windowHeight,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+        if (!impl_->window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | (config_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        impl_->renderer = SDL_CreateRenderer(impl_->window, -1, rflags);
+        if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+        if (!impl_->renderer) throw std::runtime_error(std::string("cannot render: ") + SDL_GetError());
+        int pw = 0, ph = 0;
+        SDL_GetRendererOutputSize(impl_->renderer, &pw, &ph);
+        design_ = DesignArea::forScreen(pw, ph);
+        impl_->windowTextures = std::make_unique<TextureCache>(impl_->renderer);
+        SDL_StopTextInput();
+    }
+
+    root_ = std::make_shared<Group>();
+    sceneLayer_ = std::make_shared<Group>();
+    stage_ = std::make_shared<Group>();
+    root_->insert(sceneLayer_);
+    root_->insert(stage_);
+    scenes_ = std::make_unique<Scenes>(*sceneLayer_);
+    audio_ = config_.backend == Backend::Sdl ? Audio::createSdl(config_.resourceDir.string())
+                                             : Audio::createNull(config_.resourceDir.string());
+    physics_ = Physics::create();
+}
+
+Engine::~Engine() {
+    if (scenes_) scenes_->removeAll();
+    if (root_) root_->removeSelf();
+    physics_.reset();
+    audio_.reset();
+    impl_->windowTextures.reset();
+    impl_->shotTextures.reset();
+    if (impl_->shotRenderer) SDL_DestroyRenderer(impl_->shotRenderer);
+    if (impl_->shotSurface) SDL_FreeSurface(impl_->shotSurface);
+    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    impl_->images.reset();
+    impl_->fonts.reset();
+    root_.reset();
+    stage_.reset();
+    sceneLayer_.reset();
+    if (impl_->ttfReady) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    g_current = nullptr;
+}
+
+std::int64_t Engine::wallTime() const {
+    if (wallSet_) return wallBase_ + static_cast<std::int64_t>(std::floor(clock_ / 1000.0));
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+void Engine::setWallTime(std::int64_t s) {
+    wallBase_ = s - static_cast<std::int64_t>(std::floor(clock_ / 1000.0));
+    wallSet_ = true;
+}
+
+std::string Engine::localDate() const {
+    std::time_t t = static_cast<std::time_t>(wallTime());
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+    return buf;
+}
+
+void Engine::atEventTime(double t, const std::function<void()>& fn) {
+    double saved = eventTime_;
+    eventTime_ = t;
+    fn();
+    eventTime_ = saved;
+}
+
+void Engine::runFrame(double newClock) {
+    double dt = newClock - clock_;
+    clock_ = newClock;
+    ++frame_;
+    timers_.fireDue(clock_);
+    tweens_.advance(clock_);
+    scenes_->update(clock_);
+    runtime_.frame(FrameEvent{clock_, frame_});
+    physics_->step(dt);
+    audio_->pump(clock_);
+}
+
+static void pumpSdlEvents(Engine& e, Engine::Impl& impl) {
+    SDL_Event ev;
+    const DesignArea& d = e.design();
+    auto toDesign = [&](float px, float py) {
+        return Point{px / d.scale + d.originX, py / d.scale + d.originY};
+    };
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT:
+                e.exitApplication();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.button == SDL_BUTTON_LEFT) {
+                    impl.mouseDown = true;
+                    Point p = toDesign(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+                    e.touch(0, Phase::Began, p.x, p.y);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (impl.mouseDown) {
+                    Point p = toDesign(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
+                    e.touch(0, Phase::Moved, p.x, p.y);
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button == SDL_BUTTON_LEFT && impl.mouseDown) {
+                    impl.mouseDown = false;
+                    Point p = toDesign(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+                    e.touch(0, Phase::Ended, p.x, p.y);
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                auto it = impl.fingers.find(ev.tfinger.fingerId);
+                if (it == impl.fingers.end()) {
+                    if (ev.type != SDL_FINGERDOWN) break;
+                    it = impl.fingers.emplace(ev.tfinger.fingerId, impl.nextFinger++).first;
+                }
+                int id = it->second;
+                Point p = toDesign(ev.tfinger.x * static_cast<float>(d.pixelWidth),
+                                   ev.tfinger.y * static_cast<float>(d.pixelHeight));
+                Phase ph = ev.type == SDL_FINGERDOWN ? Phase::Began
+                           : ev.type == SDL_FINGERUP ? Phase::Ended
+                                                     : Phase::Moved;
+                if (ev.type == SDL_FINGERUP) impl.fingers.erase(it);
+                e.touch(id, ph, p.x, p.y);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (ev.key.repeat) break;
+                SDL_Keycode k = ev.key.keysym.sym;
+                std::string name;
+                if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+                    name = "back";
+                } else {
+                    name = SDL_GetKeyName(k);
+                    for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                }
+                e.key(name, ev.type == SDL_KEYDOWN ? "down" : "up");
+                break;
+            }
+            case SDL_TEXTINPUT:
+                e.input().text(ev.text.text);
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) e.windowResized();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void Engine::windowResized() {
+    if (!impl_->renderer) return;
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &pw, &ph);
+    // The design area keeps the size chosen at start-up; only the letterbox follows the window.
+    design_ = DesignArea::fit(design_.width, design_.height, pw, ph);
+    runtime_.resize();
+}
+
+void Engine::step() {
+    if (config_.backend == Backend::Sdl) {
+        pumpSdlEvents(*this, *impl_);
+        double t = static_cast<double>(SDL_GetTicks64()) - realStart_;
+        runFrame(std::max(t, clock_));
+        render();
+    } else {
+        runFrame(static_cast<double>(frame_ + 1) * 1000.0 / 30.0);
+    }
+}
+
+void Engine::advance(double ms) {
+    double target = clock_ + ms;
+    while (clock_ < target - 1e-6 && !quit_) step();
+}
+
+int Engine::run() {
+    realStart_ = static_cast<double>(SDL_GetTicks64()) - clock_;
+    while (!quit_) {
+        Uint64 start = SDL_GetTicks64();
+        step();
+        Uint64 spent = SDL_GetTicks64() - start;
+        if (spent < 33) SDL_Delay(static_cast<Uint32>(33 - spent));
+    }
+    return 0;
+}
+
+void Engine::requestQuit() { quit_ = true; }
+
+void Engine::exitApplication() {
+    if (!exited_) {
+        exited_ = true;
+        runtime_.system(SystemEvent{"applicationExit"});
+    }
+    quit_ = true;
+}
+
+bool Engine::touch(int id, Phase phase, float x, float y) { return input_.touch(id, phase, x, y, now()); }
+
+bool Engine::key(const std::string& name, const std::string& phase) {
+    bool consumed = input_.key(KeyEvent{name, phase});
+    if (!consumed && name == "back" && phase == "down") exitApplication();
+    return consumed;
+}
+
+void Engine::setTextInputActive(bool on) {
+    impl_->textInput = on;
+    if (config_.backend != Backend::Sdl) return;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+void Engine::render() {
+    if (!impl_->renderer) return;
+    renderTree(impl_->renderer, *impl_->windowTextures, *this);
+    SDL_RenderPresent(impl_->renderer);
+}
+
+bool Engine::screenshot(const std::filesystem::path& png) {
+    int pw = design_.pixelWidth, ph = design_.pixelHeight;
+    if (impl_->shotSurface && (impl_->shotSurface->w != pw || impl_->shotSurface->h != ph)) {
+        impl_->shotTextures.reset();
+        SDL_DestroyRenderer(impl_->shotRenderer);
+        SDL_FreeSurface(impl_->shotSurface);
+        impl_->shotRenderer = nullptr;
+        impl_->shotSurface = nullptr;
+    }
+    if (!impl_->shotSurface) {
+        impl_->shotSurface = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!impl_->shotSurface) return false;
+        impl_->shotRenderer = SDL_CreateSoftwareRenderer(impl_->shotSurface);
+        if (!impl_->shotRenderer) return false;
+        impl_->shotTextures = std::make_unique<TextureCache>(impl_->shotRenderer);
+    }
+    renderTree(impl_->shotRenderer, *impl_->shotTextures, *this);
+    SDL_RenderFlush(impl_->shotRenderer);
+    std::error_code ec;
+    if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
+    return IMG_SavePNG(impl_->shotSurface, png.c_str()) == 0;
+}
+
+void Engine::log(const std::string& line) const {
+    if (config_.verbose) std::fprintf(stderr, "[tillowby %8.0f] %s\n", clock_, line.c_str());
+}
+
+}  // namespace eng

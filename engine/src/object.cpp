@@ -1,0 +1,161 @@
+#include "engine/object.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+double Fields::number(const std::string& key, double dflt) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return dflt;
+    const std::any& v = it->second;
+    if (auto* d = std::any_cast<double>(&v)) return *d;
+    if (auto* f = std::any_cast<float>(&v)) return *f;
+    if (auto* i = std::any_cast<int>(&v)) return *i;
+    if (auto* l = std::any_cast<long>(&v)) return static_cast<double>(*l);
+    if (auto* ll = std::any_cast<long long>(&v)) return static_cast<double>(*ll);
+    if (auto* b = std::any_cast<bool>(&v)) return *b ? 1 : 0;
+    return dflt;
+}
+
+bool Fields::flag(const std::string& key, bool dflt) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return dflt;
+    if (auto* b = std::any_cast<bool>(&it->second)) return *b;
+    return number(key, dflt ? 1 : 0) != 0;
+}
+
+std::string Fields::text(const std::string& key, const std::string& dflt) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return dflt;
+    if (auto* s = std::any_cast<std::string>(&it->second)) return *s;
+    return dflt;
+}
+
+void Object::removeSelf() {
+    if (removed_) return;
+    if (parent_) parent_->detach(this);
+    markRemoved();
+}
+
+void Object::markRemoved() {
+    if (removed_) return;
+    removed_ = true;
+    onRemoved();
+    if (kind_ == ObjectKind::Group) {
+        // Children stay attached to the removed group; they are marked so that nothing reaches them.
+        for (auto& c : static_cast<Group*>(this)->children_) c->markRemoved();
+    }
+}
+
+void Object::toFront() {
+    if (!parent_) return;
+    auto keep = shared_from_this();
+    Group* p = parent_;
+    p->detach(this);
+    p->insert(keep);
+}
+
+void Object::toBack() {
+    if (!parent_) return;
+    auto keep = shared_from_this();
+    Group* p = parent_;
+    p->detach(this);
+    p->insert(0, keep);
+}
+
+Bounds Object::localBounds() const {
+    float w = width(), h = height();
+    return {-w * anchorX, -h * anchorY, w * (1 - anchorX), h * (1 - anchorY)};
+}
+
+Affine Object::localTransform() const { return Affine::trs(x, y, rotation, xScale, yScale); }
+
+Affine Object::contentTransform() const {
+    Affine t = localTransform();
+    for (const Object* p = parent_; p; p = p->parent_) t = p->localTransform() * t;
+    return t;
+}
+
+static Bounds transformBounds(const Affine& t, const Bounds& b) {
+    if (b.empty()) return b;
+    Point pts[4] = {t.apply(b.xMin, b.yMin), t.apply(b.xMax, b.yMin), t.apply(b.xMax, b.yMax),
+                    t.apply(b.xMin, b.yMax)};
+    Bounds r{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+    for (auto& p : pts) {
+        r.xMin = std::min(r.xMin, p.x);
+        r.yMin = std::min(r.yMin, p.y);
+        r.xMax = std::max(r.xMax, p.x);
+        r.yMax = std::max(r.yMax, p.y);
+    }
+    return r;
+}
+
+Bounds Object::contentBounds() const { return transformBounds(contentTransform(), localBounds()); }
+
+bool Object::visibleOnStage() const {
+    for (const Object* o = this; o; o = o->parent_) {
+        if (o->removed_ || !o->isVisible) return false;
+    }
+    return true;
+}
+
+float Object::effectiveAlpha() const {
+    float a = 1;
+    for (const Object* o = this; o; o = o->parent_) a *= o->alpha;
+    return a;
+}
+
+void Group::insert(const std::shared_ptr<Object>& child) { insert(children_.size(), child); }
+
+void Group::insert(std::size_t index, const std::shared_ptr<Object>& child) {
+    if (!child || child.get() == this || child->removed_) return;
+    // Refuse to make a group its own descendant.
+    for (const Object* p = this; p; p = p->parent_)
+        if (p == child.get()) return;
+    auto keep = child;
+    if (child->parent_) child->parent_->detach(child.get());
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+    keep->parent_ = this;
+    if (removed()) keep->markRemoved();
+}
+
+int Group::indexOf(const Object* child) const {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == child) return static_cast<int>(i);
+    return -1;
+}
+
+void Group::detach(Object* child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](const std::shared_ptr<Object>& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    auto keep = *it;  // keep alive until the parent pointer is cleared
+    children_.erase(it);
+    keep->parent_ = nullptr;
+}
+
+Bounds Group::localBounds() const {
+    Bounds b = Bounds::none();
+    for (auto& c : children_) {
+        if (!c->isVisible) continue;
+        b = b.united(transformBounds(c->localTransform(), c->localBounds()));
+    }
+    if (b.empty()) return Bounds{0, 0, 0, 0};
+    return b;
+}
+
+Bounds Mesh::localBounds() const {
+    if (triangles.empty()) return {0, 0, 0, 0};
+    Bounds b{triangles[0].x, triangles[0].y, triangles[0].x, triangles[0].y};
+    for (auto& p : triangles) {
+        b.xMin = std::min(b.xMin, p.x);
+        b.yMin = std::min(b.yMin, p.y);
+        b.xMax = std::max(b.xMax, p.x);
+        b.yMax = std::max(b.yMax, p.y);
+    }
+    return b;
+}
+
+}  // namespace eng

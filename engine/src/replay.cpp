@@ -1,0 +1,133 @@
+#include "engine/replay.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/engine.h"
+
+namespace eng {
+
+namespace {
+
+bool number(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    std::size_t used = 0;
+    try {
+        out = std::stod(s, &used);
+    } catch (...) {
+        return false;
+    }
+    return used == s.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+std::optional<ReplayError> parseReplay(std::istream& in, std::vector<ReplayStep>& out) {
+    std::string raw;
+    int line = 0;
+    while (std::getline(in, raw)) {
+        ++line;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        std::istringstream ss(raw);
+        std::vector<std::string> w;
+        for (std::string t; ss >> t;) w.push_back(t);
+        if (w.empty() || w[0][0] == '#') continue;
+        ReplayStep st;
+        st.line = line;
+        const std::string& cmd = w[0];
+        auto need = [&](std::size_t n, const char* usage) -> std::optional<ReplayError> {
+            if (w.size() != n + 1) return ReplayError{line, std::string("expected: ") + usage};
+            return std::nullopt;
+        };
+        auto nums = [&](std::size_t from, std::size_t n, double* dst) -> std::optional<ReplayError> {
+            for (std::size_t i = 0; i < n; ++i)
+                if (!number(w[from + i], dst[i])) return ReplayError{line, "not a number: " + w[from + i]};
+            return std::nullopt;
+        };
+        double v[5] = {0, 0, 0, 0, 0};
+        std::optional<ReplayError> e;
+        if (cmd == "wait") {
+            if ((e = need(1, "wait MS")) || (e = nums(1, 1, v))) return e;
+            if (v[0] < 0) return ReplayError{line, "a wait cannot be negative"};
+            st.kind = ReplayStep::Kind::Wait;
+            st.ms = v[0];
+        } else if (cmd == "tap") {
+            if ((e = need(2, "tap X Y")) || (e = nums(1, 2, v))) return e;
+            st.kind = ReplayStep::Kind::Tap;
+            st.x1 = static_cast<float>(v[0]);
+            st.y1 = static_cast<float>(v[1]);
+            st.ms = 80;
+        } else if (cmd == "hold") {
+            if ((e = need(3, "hold X Y MS")) || (e = nums(1, 3, v))) return e;
+            if (v[2] < 0) return ReplayError{line, "a hold cannot be negative"};
+            st.kind = ReplayStep::Kind::Hold;
+            st.x1 = static_cast<float>(v[0]);
+            st.y1 = static_cast<float>(v[1]);
+            st.ms = v[2];
+        } else if (cmd == "drag") {
+            if ((e = need(5, "drag X1 Y1 X2 Y2 MS")) || (e = nums(1, 5, v))) return e;
+            if (v[4] < 0) return ReplayError{line, "a drag cannot take negative time"};
+            st.kind = ReplayStep::Kind::Drag;
+            st.x1 = static_cast<float>(v[0]);
+            st.y1 = static_cast<float>(v[1]);
+            st.x2 = static_cast<float>(v[2]);
+            st.y2 = static_cast<float>(v[3]);
+            st.ms = v[4];
+        } else if (cmd == "key") {
+            if ((e = need(1, "key NAME"))) return e;
+            st.kind = ReplayStep::Kind::Key;
+            st.text = w[1];
+        } else if (cmd == "shot") {
+            if ((e = need(1, "shot FILE"))) return e;
+            st.kind = ReplayStep::Kind::Shot;
+            st.text = w[1];
+        } else {
+            return ReplayError{line, "unknown command: " + cmd};
+        }
+        out.push_back(st);
+    }
+    return std::nullopt;
+}
+
+bool runReplay(Engine& e, const std::vector<ReplayStep>& steps, std::ostream& err) {
+    using K = ReplayStep::Kind;
+    for (const auto& st : steps) {
+        if (e.quitRequested()) return true;
+        switch (st.kind) {
+            case K::Wait:
+                e.advance(st.ms);
+                break;
+            case K::Tap:
+            case K::Hold:
+                e.touch(0, Phase::Began, st.x1, st.y1);
+                e.advance(st.ms);
+                e.touch(0, Phase::Ended, st.x1, st.y1);
+                break;
+            case K::Drag: {
+                e.touch(0, Phase::Began, st.x1, st.y1);
+                double start = e.frameClock();
+                while (e.frameClock() < start + st.ms - 1e-6 && !e.quitRequested()) {
+                    e.step();
+                    double f = st.ms > 0 ? std::min(1.0, (e.frameClock() - start) / st.ms) : 1.0;
+                    e.touch(0, Phase::Moved, st.x1 + static_cast<float>(f) * (st.x2 - st.x1),
+                            st.y1 + static_cast<float>(f) * (st.y2 - st.y1));
+                }
+                e.touch(0, Phase::Ended, st.x2, st.y2);
+                break;
+            }
+            case K::Key:
+                e.key(st.text, "down");
+                e.key(st.text, "up");
+                break;
+            case K::Shot:
+                if (!e.screenshot(st.text)) {
+                    err << "line " << st.line << ": cannot write the screenshot " << st.text << "\n";
+                    return false;
+                }
+                break;
+        }
+    }
+    return true;
+}
+
+}  // namespace eng

@@ -1,1 +1,0 @@
-namespace eng { const char* version() { return "0.1"; } }

@@ -1,0 +1,96 @@
+// Per-run state of the program's modules, and the globals that start-up creates.
+//
+// Every module keeps its state in one struct reached with app::state<T>(), made on first use and
+// dropped by app::resetState(). A run (or a test) therefore starts from fresh state simply by
+// resetting: no module keeps anything in statics of its own.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace app {
+
+class Context {
+public:
+    template <class T>
+    T& get() {
+        auto key = std::type_index(typeid(T));
+        auto it = slots_.find(key);
+        if (it == slots_.end()) {
+            auto p = std::make_shared<T>();
+            order_.push_back(p);
+            it = slots_.emplace(key, p).first;
+        }
+        return *static_cast<T*>(it->second.get());
+    }
+    // Drops every module's state, newest first.
+    void clear() {
+        slots_.clear();
+        while (!order_.empty()) order_.pop_back();
+    }
+
+private:
+    std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
+    std::vector<std::shared_ptr<void>> order_;
+};
+
+Context& context();
+template <class T>
+T& state() {
+    return context().get<T>();
+}
+// Fresh state for every module (a new run, or the next test).
+void resetState();
+
+// Screen metrics in design units.
+struct Metrics {
+    float screenLeft = 0, screenTop = 0, screenRight = 1200, screenBottom = 800;
+    float screenMiddleX = 600, screenMiddleY = 400, screenWidth = 1200, screenHeight = 800;
+};
+
+// Sizes from which full-screen pictures are drawn.
+struct BgSizes {
+    float splash_w = 2134, splash_h = 1352, w = 1800, h = 1200;
+};
+
+// The globals that start-up creates and every module may read.
+struct Globals {
+    Metrics metrics;
+    bool extraWideScreen = false;
+    BgSizes bg_sizes;
+
+    // Build settings.
+    std::string deviceBuild = "generic";
+    bool disableExternalLinking = false;
+    std::string reviewLink;
+
+    bool onSelectLevel = false;
+    bool needStarUpdate = false;
+
+    // Audio.
+    eng::SoundPtr music;
+    std::map<std::string, eng::SoundPtr> sounds;
+    std::optional<int> voiceChannel;
+    std::vector<std::shared_ptr<eng::Image>> imgCache;
+
+    // Hooks that their owners set.
+    std::function<void()> nextGame = [] {};
+    std::function<void()> checkStarsAndUpdate = [] {};
+    std::function<void()> updateSelectLevelAvatarAndName = [] {};
+    std::function<void()> resizeXP = [] {};
+};
+
+Globals& g();
+
+// Returns true and does nothing else: a modal background given this listener swallows touches.
+bool catchTouch(eng::TouchEvent& event);
+
+}  // namespace app

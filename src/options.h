@@ -1,0 +1,27 @@
+// Command-line options of the program.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    std::filesystem::path script;     // --script FILE: replay headless, then exit
+    std::filesystem::path documents;  // --documents DIR
+    std::filesystem::path resources;  // --resources DIR (default: res/ beside the program)
+    std::optional<std::uint32_t> seed;  // --seed N
+    int width = 1200, height = 800;   // --size WxH
+    std::string build = "generic";    // --build NAME
+    bool verbose = false;             // --verbose
+    bool help = false;
+};
+
+// Parses argv; on a malformed option returns false with a message in error.
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+std::string usage();
+
+}  // namespace app
