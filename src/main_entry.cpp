@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/replay.h"
+#include "app.h"
 #include "main.h"
 #include "options.h"
 
@@ -57,8 +58,10 @@ int main(int argc, char** argv) {
     try {
         eng::Engine engine(config);
         app::startUp(options);
-        if (!options.script.empty()) return eng::runReplay(engine, steps, std::cerr) ? 0 : 1;
-        return engine.run();
+        int status = options.script.empty() ? engine.run() : (eng::runReplay(engine, steps, std::cerr) ? 0 : 1);
+        // Module state holds display objects, sounds and the database: let it go while the engine lives.
+        app::resetState();
+        return status;
     } catch (const std::exception& e) {
         std::cerr << "tillowby: " << e.what() << "\n";
         return 1;
