@@ -8,8 +8,10 @@ A recipe file (assets/sounds/<name>.sox) is text, one statement a line, '#' star
     master ARGS...    effects on the mix of all layers (optional), e.g. master highpass 80 reverb 20
     level DB          the peak level of the finished sound in dBFS (optional, default -3)
 
-The layers are mixed, the master effects applied, a 3 ms fade in and 10 ms fade out keep the ends from
-clicking, and the peak is set to the level. A recipe whose steps clip is refused.
+The layers are mixed (each at 1/n, so that the mix cannot clip), the master effects applied, a 3 ms fade in and 10 ms fade out keep the ends from
+clicking, a 20 Hz high-pass takes out any offset, and the peak is set to the level. 0.1 s of silence at
+the end keeps the MP3 encoder from losing the last frame of a very short sound. A recipe whose steps
+clip is refused: synth makes full-scale sound, so put a gain of -6 or so between it and a filter.
 """
 import os
 import shlex
@@ -59,13 +61,13 @@ def build(ctx):
             parts, master, level = parse(f.read())
     except OSError as e:
         raise common.RecipeError("cannot read %s: %s" % (ctx.source_path(), e.strerror))
-    fmt = ["-r", str(RATE), "-c", "1", "-e", "signed-integer", "-b", "16"]
+    fmt = ["-r", str(RATE), "-c", "1", "-e", "signed-integer", "-b", "24"]
     with ctx.temp_dir() as tmp:
         layers = []
         for i, (n, at, args) in enumerate(parts):
             layer = os.path.join(tmp, "part%d.wav" % i)
             try:
-                audio.sox(["-n"] + fmt + [layer] + args + ["pad", "%g" % at], "line %d" % n)
+                audio.sox(["-n"] + fmt + [layer] + args + ["pad", "%g" % at], "the part")
             except common.RecipeError as e:
                 raise common.RecipeError("line %d: %s" % (n, e)) from None
             layers.append(layer)
@@ -73,11 +75,17 @@ def build(ctx):
         if len(layers) == 1:
             mix = layers[0]
         else:
-            audio.sox(["-m"] + sum((["-v", "1", l] for l in layers), []) + fmt + [mix], "the mix")
+            # Each layer may reach full scale: mixed at 1/n they cannot clip; the level is set at the end.
+            share = "%.6f" % (1.0 / len(layers))
+            audio.sox(["-m"] + sum((["-v", share, l] for l in layers), []) + fmt + [mix], "the mix")
         done = os.path.join(tmp, "done.wav")
-        audio.sox([mix] + fmt + [done] + master + ["fade", "q", "0.003", "-0", "0.01", "gain", "-n", "%g" % level],
-                  "the master")
-        audio.check_clean(done, level, 0.02, 20.0, "the sound")
+        # 6 dB of headroom for the master effects (reverb adds up), then the peak goes to the level.
+        mastered = os.path.join(tmp, "mastered.wav")
+        audio.sox([mix] + fmt + [mastered, "gain", "-6"] + master, "the master")
+        audio.sox([mastered] + fmt + [done, "highpass", "20", "fade", "q", "0.003", "-0", "0.01", "gain", "-n", "%g" % level,
+                                       "pad", "0", "0.1"],
+                  "the level")
+        audio.check_clean(done, level, 0.12, 20.0, "the sound")
         mp3 = os.path.join(tmp, "out.mp3")
         audio.encode_mp3(done, mp3, 1, 44.1, 2)
         common.install(mp3, ctx.out_path())
