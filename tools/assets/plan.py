@@ -91,8 +91,9 @@ def check(line, ctx, transcripts):
         faults.append("output path %r must be a relative path of letters, digits and _ . / @ + -" % out)
     if not os.path.isfile(os.path.join(ctx.tools, TOOLS[recipe][0])):
         faults.append("the %s recipe is not written yet (tools/assets/%s is missing)" % (recipe, TOOLS[recipe][0]))
-    picture = recipe in ("svg", "icon", "sprite")
-    if picture:
+    if recipe == "sprite" and size == "-":
+        pass  # what the size of a sheet means is the sprite recipe's to define
+    elif recipe in ("svg", "icon", "sprite"):
         m = SIZE_RE.match(size)
         if not m or float(m.group(1)) <= 0 or float(m.group(2)) <= 0:
             faults.append("size %r must be WxH in design units, e.g. 460x280 or 986.67x63.33" % size)
