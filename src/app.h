@@ -61,6 +61,15 @@ struct BgSizes {
     float splash_w = 2134, splash_h = 1352, w = 1800, h = 1200;
 };
 
+// The experience bar: three objects on the stage, above every scene. Each carries the fields
+// "hidey" and "goaly" (its hidden and shown y); the bar carries "amt", the fraction shown (0, 0.25,
+// 0.5, 0.75 or 1), and is anchored at its left edge so that its horizontal scale fills it.
+struct XpBar {
+    std::shared_ptr<eng::Image> frame;  // "images/ui/xpbar.png", drawn above bg and bar
+    std::shared_ptr<eng::Rect> bg;      // light blue, behind the bar
+    std::shared_ptr<eng::Rect> bar;     // yellow fill
+};
+
 // The globals that start-up creates and every module may read.
 struct Globals {
     Metrics metrics;
@@ -80,6 +89,9 @@ struct Globals {
     std::map<std::string, eng::SoundPtr> sounds;
     std::optional<int> voiceChannel;
     std::vector<std::shared_ptr<eng::Image>> imgCache;
+
+    // Built by the splash module when it loads; lives for the whole run.
+    XpBar xpbar;
 
     // Hooks that their owners set.
     std::function<void()> nextGame = [] {};
