@@ -250,8 +250,15 @@ void Engine::step() {
 }
 
 void Engine::advance(double ms) {
-    double target = clock_ + ms;
-    while (clock_ < target - 1e-6 && !quit_) step();
+    if (config_.backend == Backend::Sdl) {
+        double target = clock_ + ms;
+        while (clock_ < target - 1e-6 && !quit_) step();
+        return;
+    }
+    // Frames run while the next one is due by the target; the target accumulates, so that
+    // advance(480) then advance(40) reach exactly the frames that advance(520) reaches.
+    target_ = std::max(target_, clock_) + ms;
+    while (!quit_ && static_cast<double>(frame_ + 1) * 1000.0 / 30.0 <= target_ + 1e-6) step();
 }
 
 int Engine::run() {
@@ -298,24 +305,45 @@ void Engine::render() {
     SDL_RenderPresent(impl_->renderer);
 }
 
+static bool renderOffscreen(Engine& e, Engine::Impl& impl) {
+    int pw = e.design().pixelWidth, ph = e.design().pixelHeight;
+    if (impl.shotSurface && (impl.shotSurface->w != pw || impl.shotSurface->h != ph)) {
+        impl.shotTextures.reset();
+        SDL_DestroyRenderer(impl.shotRenderer);
+        SDL_FreeSurface(impl.shotSurface);
+        impl.shotRenderer = nullptr;
+        impl.shotSurface = nullptr;
+    }
+    if (!impl.shotSurface) {
+        impl.shotSurface = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!impl.shotSurface) return false;
+        impl.shotRenderer = SDL_CreateSoftwareRenderer(impl.shotSurface);
+        if (!impl.shotRenderer) return false;
+        impl.shotTextures = std::make_unique<TextureCache>(impl.shotRenderer);
+    }
+    renderTree(impl.shotRenderer, *impl.shotTextures, e);
+    SDL_RenderFlush(impl.shotRenderer);
+    return true;
+}
+
+Engine::Frame Engine::capture() {
+    Frame f;
+    if (!renderOffscreen(*this, *impl_)) return f;
+    SDL_Surface* s = impl_->shotSurface;
+    f.width = s->w;
+    f.height = s->h;
+    f.pixels.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        std::copy(row, row + s->w, f.pixels.begin() + static_cast<std::ptrdiff_t>(y) * s->w);
+    }
+    SDL_UnlockSurface(s);
+    return f;
+}
+
 bool Engine::screenshot(const std::filesystem::path& png) {
-    int pw = design_.pixelWidth, ph = design_.pixelHeight;
-    if (impl_->shotSurface && (impl_->shotSurface->w != pw || impl_->shotSurface->h != ph)) {
-        impl_->shotTextures.reset();
-        SDL_DestroyRenderer(impl_->shotRenderer);
-        SDL_FreeSurface(impl_->shotSurface);
-        impl_->shotRenderer = nullptr;
-        impl_->shotSurface = nullptr;
-    }
-    if (!impl_->shotSurface) {
-        impl_->shotSurface = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!impl_->shotSurface) return false;
-        impl_->shotRenderer = SDL_CreateSoftwareRenderer(impl_->shotSurface);
-        if (!impl_->shotRenderer) return false;
-        impl_->shotTextures = std::make_unique<TextureCache>(impl_->shotRenderer);
-    }
-    renderTree(impl_->shotRenderer, *impl_->shotTextures, *this);
-    SDL_RenderFlush(impl_->shotRenderer);
+    if (!renderOffscreen(*this, *impl_)) return false;
     std::error_code ec;
     if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
     return IMG_SavePNG(impl_->shotSurface, png.c_str()) == 0;

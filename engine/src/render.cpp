@@ -18,8 +18,10 @@ struct Ctx {
     Engine& engine;
     bool hiRes;
     float designScale;
+    bool software;  // SDL's software renderer
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
+    std::vector<SDL_Vertex> spread;
 };
 
 SDL_Color toColor(const Color& c, float alpha) {
@@ -37,9 +39,11 @@ std::vector<Point> outline(const Object& o, float d, float pixelsPerUnit) {
     std::vector<Point> pts;
     Bounds b = o.localBounds();
     if (o.kind() == ObjectKind::Circle) {
-        float r = std::max(0.f, static_cast<const Circle&>(o).radius + d);
+        float nominal = static_cast<const Circle&>(o).radius;
+        float r = std::max(0.f, nominal + d);
         float cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
-        int n = std::clamp(static_cast<int>(r * pixelsPerUnit / 2), 16, 96);
+        // The point count depends on the shape alone, so that a stroke's two edges pair up.
+        int n = std::clamp(static_cast<int>(nominal * pixelsPerUnit / 2), 16, 96);
         for (int i = 0; i < n; ++i) {
             float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
             pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
@@ -47,13 +51,11 @@ std::vector<Point> outline(const Object& o, float d, float pixelsPerUnit) {
         return pts;
     }
     float x0 = b.xMin - d, y0 = b.yMin - d, x1 = b.xMax + d, y1 = b.yMax + d;
-    float rad = 0;
-    if (o.kind() == ObjectKind::RoundedRect) {
-        rad = static_cast<const RoundedRect&>(o).radius + d;
-        rad = std::clamp(rad, 0.f, std::min(x1 - x0, y1 - y0) / 2);
-    }
-    if (rad <= 0) return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    int seg = std::clamp(static_cast<int>(rad * pixelsPerUnit / 3), 4, 24);
+    if (o.kind() != ObjectKind::RoundedRect || static_cast<const RoundedRect&>(o).radius <= 0)
+        return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    float nominal = static_cast<const RoundedRect&>(o).radius;
+    float rad = std::clamp(nominal + d, 0.f, std::max(0.f, std::min(x1 - x0, y1 - y0) / 2));
+    int seg = std::clamp(static_cast<int>(nominal * pixelsPerUnit / 3), 4, 24);
     auto corner = [&](float cx, float cy, float startDeg) {
         for (int i = 0; i <= seg; ++i) {
             float a = (startDeg + 90.f * static_cast<float>(i) / static_cast<float>(seg)) * kPi / 180.f;
@@ -69,6 +71,25 @@ std::vector<Point> outline(const Object& o, float d, float pixelsPerUnit) {
 
 void flush(Ctx& c, SDL_Texture* tex) {
     if (c.verts.empty()) return;
+    std::size_t triangles = (c.indices.empty() ? c.verts.size() : c.indices.size()) / 3;
+    if (c.software && triangles > 2) {
+        // SDL's software renderer merges pairs of neighbouring triangles that it takes for an
+        // axis-aligned rectangle, and gets fans wrong. A degenerate triangle between every two
+        // real ones keeps them apart (two-triangle quads keep its fast path).
+        c.spread.clear();
+        for (std::size_t t = 0; t < triangles; ++t) {
+            for (int k = 0; k < 3; ++k) {
+                std::size_t i = 3 * t + static_cast<std::size_t>(k);
+                c.spread.push_back(c.indices.empty() ? c.verts[i] : c.verts[static_cast<std::size_t>(c.indices[i])]);
+            }
+            SDL_Vertex d = c.spread.back();
+            c.spread.insert(c.spread.end(), {d, d, d});
+        }
+        SDL_RenderGeometry(c.r, tex, c.spread.data(), static_cast<int>(c.spread.size()), nullptr, 0);
+        c.verts.clear();
+        c.indices.clear();
+        return;
+    }
     SDL_RenderGeometry(c.r, tex, c.verts.data(), static_cast<int>(c.verts.size()),
                        c.indices.empty() ? nullptr : c.indices.data(), static_cast<int>(c.indices.size()));
     c.verts.clear();
@@ -229,7 +250,9 @@ void renderTree(SDL_Renderer* renderer, TextureCache& textures, Engine& engine) 
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    Ctx c{renderer, textures, engine, d.hiRes(), d.scale, {}, {}};
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Ctx c{renderer, textures, engine, d.hiRes(), d.scale, (info.flags & SDL_RENDERER_SOFTWARE) != 0, {}, {}, {}};
     Affine toPixels{d.scale, 0, 0, d.scale, -d.originX * d.scale, -d.originY * d.scale};
     drawObject(c, engine.root(), toPixels, 1, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);

@@ -100,7 +100,7 @@ public:
 
     // Runs one frame of kFrameMs (virtual clock) or of the real time elapsed (SDL clock).
     void step();
-    // Null backend: runs frames until the clock has moved on by ms.
+    // Null backend: runs every frame that falls due within the next ms (frames are 1000/30 ms).
     void advance(double ms);
     // SDL backend: the loop, until quit. Returns the exit status.
     int run();
@@ -114,7 +114,14 @@ public:
     // Raises applicationExit to the system listeners (once) and stops the loop.
     void exitApplication();
 
-    // Renders the current frame through SDL's software renderer to a PNG file.
+    // The current frame rendered through SDL's software renderer, as 0xAARRGGBB pixels.
+    struct Frame {
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> pixels;
+        std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    };
+    Frame capture();
+    // The same frame written to a PNG file.
     bool screenshot(const std::filesystem::path& png);
     // Draws one frame to the window (SDL backend).
     void render();
@@ -151,6 +158,7 @@ private:
     Random random_;
     double clock_ = 0;
     double realStart_ = 0;
+    double target_ = 0;  // where advance() has been asked to bring the virtual clock
     double eventTime_ = -1;
     int frame_ = 0;
     bool quit_ = false;

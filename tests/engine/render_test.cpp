@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/replay.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using testing_support::EngineTest;
+
+constexpr std::uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kBlack = 0xFF000000;
+
+std::uint32_t rgb(std::uint32_t argb) { return argb | 0xFF000000; }
+
+class Render : public EngineTest {};
+
+TEST_F(Render, ShapesLandWhereTheDesignAreaPutsThem) {
+    auto bg = eng::newRect(nullptr, 600, 400, 1200, 800);
+    bg->setFillColor(0, 0, 1);
+    auto r = eng::newRect(nullptr, 100, 100, 40, 40);
+    r->setFillColor(1, 0, 0);
+    auto f = e().capture();
+    ASSERT_EQ(f.width, 1200);
+    EXPECT_EQ(rgb(f.at(100, 100)), kRed);
+    EXPECT_EQ(rgb(f.at(85, 85)), kRed);
+    EXPECT_EQ(rgb(f.at(125, 100)), kBlue);
+    // Turned by 45 degrees, the corner region is no longer covered.
+    r->rotation = 45;
+    f = e().capture();
+    EXPECT_EQ(rgb(f.at(100, 100)), kRed);
+    EXPECT_EQ(rgb(f.at(83, 83)), kBlue);
+    EXPECT_EQ(rgb(f.at(100, 73)), kRed);
+}
+
+TEST_F(Render, HiddenTransparentAndRemovedObjectsAreNotDrawn) {
+    auto a = eng::newRect(nullptr, 100, 100, 20, 20);
+    a->setFillColor(1, 0, 0);
+    a->isVisible = false;
+    auto g = eng::newGroup();
+    g->alpha = 0;
+    eng::newRect(g, 200, 100, 20, 20)->setFillColor(1, 0, 0);
+    auto c = eng::newRect(nullptr, 300, 100, 20, 20);
+    c->setFillColor(1, 0, 0);
+    c->removeSelf();
+    auto f = e().capture();
+    for (int x : {100, 200, 300}) EXPECT_EQ(rgb(f.at(x, 100)), kBlack) << x;
+}
+
+TEST_F(Render, AlphaBlendsAndClipsCut) {
+    auto bg = eng::newRect(nullptr, 600, 400, 1200, 800);
+    bg->setFillColor(0, 0, 1);
+    auto half = eng::newRect(nullptr, 100, 100, 20, 20);
+    half->setFillColor(1, 0, 0);
+    half->alpha = 0.5f;
+    auto clipped = eng::newGroup();
+    clipped->clip = eng::Bounds{0, 0, 500, 300};
+    eng::newRect(clipped, 500, 300, 100, 100)->setFillColor(1, 0, 0);
+    auto f = e().capture();
+    std::uint32_t p = f.at(100, 100);
+    EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 128, 3);
+    EXPECT_NEAR(static_cast<int>(p & 0xFF), 127, 3);
+    EXPECT_EQ(rgb(f.at(480, 280)), kRed);   // inside the clip
+    EXPECT_EQ(rgb(f.at(520, 320)), kBlue);  // outside it
+}
+
+TEST_F(Render, ASquarerScreenShowsTheWholeWiderDesignArea) {
+    makeEngine(1024, 768);  // design area 1200 by 900, scale 1024/1200
+    auto r = eng::newRect(nullptr, 1190, 890, 20, 20);
+    r->setFillColor(1, 0, 0);
+    auto f = e().capture();
+    ASSERT_EQ(f.width, 1024);
+    ASSERT_EQ(f.height, 768);
+    EXPECT_EQ(rgb(f.at(1020, 764)), kRed);
+}
+
+class Scripted : public eng::Scene {
+public:
+    void create() override {
+        auto bg = eng::newRect(view(), 600, 400, 1200, 800);
+        bg->setFillColor(0, 0, 1);
+        bg->onTouch = [this](eng::TouchEvent& ev) {
+            if (ev.phase == eng::Phase::Ended) {
+                auto mark = eng::newRect(view(), ev.x, ev.y, 60, 60);
+                mark->setFillColor(1, 0, 0);
+            }
+            return true;
+        };
+    }
+};
+
+TEST_F(Render, AReplayTapsAndItsScreenshotShowsTheScene) {
+    e().scenes().registerScene("s", [] { return std::make_shared<Scripted>(); });
+    e().scenes().gotoScene("s");
+    auto dir = testing_support::freshDir("replay");
+    auto png = dir / "after.png";
+    std::istringstream script("# a tap, then a picture\nwait 100\ntap 300 200\n\nshot " + png.string() + "\n");
+    std::vector<eng::ReplayStep> steps;
+    ASSERT_FALSE(eng::parseReplay(script, steps).has_value());
+    ASSERT_EQ(steps.size(), 3u);
+    std::ostringstream err;
+    ASSERT_TRUE(eng::runReplay(e(), steps, err)) << err.str();
+    EXPECT_NEAR(e().frameClock(), 180, 34);
+    ASSERT_TRUE(std::filesystem::exists(png));
+    std::ifstream in(png, std::ios::binary);
+    char sig[8] = {};
+    in.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+    auto f = e().capture();
+    EXPECT_EQ(rgb(f.at(300, 200)), kRed);
+    EXPECT_EQ(rgb(f.at(600, 600)), kBlue);
+    std::filesystem::remove_all(dir);
+}
+
+struct BadLine {
+    const char* script;
+    int line;
+    const char* says;
+};
+
+class ReplayParse : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ReplayParse, AMalformedLineIsNamedByItsNumber) {
+    std::istringstream in(GetParam().script);
+    std::vector<eng::ReplayStep> steps;
+    auto err = eng::parseReplay(in, steps);
+    ASSERT_TRUE(err.has_value());
+    EXPECT_EQ(err->line, GetParam().line);
+    EXPECT_NE(err->message.find(GetParam().says), std::string::npos) << err->message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ReplayParse,
+                         ::testing::Values(BadLine{"wait 10\njump 1 2\n", 2, "unknown command"},
+                                           BadLine{"tap 10\n", 1, "tap X Y"},
+                                           BadLine{"# c\n\nwait ten\n", 3, "not a number"},
+                                           BadLine{"wait -5\n", 1, "negative"},
+                                           BadLine{"drag 1 2 3 4\n", 1, "drag X1 Y1 X2 Y2 MS"},
+                                           BadLine{"shot\n", 1, "shot FILE"},
+                                           BadLine{"key a b\n", 1, "key NAME"}));
+
+TEST(ReplayProgram, ExitsWithStatus2AndTheLineNumberOnABadScript) {
+    auto dir = testing_support::freshDir("prog");
+    auto script = dir / "bad.txt";
+    std::ofstream(script) << "wait 10\nwait 20\ntap x 5\n";
+    std::string cmd = std::string(TILLOWBY_BINARY) + " --documents " + (dir / "docs").string() + " --script " +
+                      script.string() + " 2> " + (dir / "err.txt").string();
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream err(dir / "err.txt");
+    std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("line 3"), std::string::npos) << text;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
