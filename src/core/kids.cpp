@@ -1,0 +1,7 @@
+#include "core/kids.h"
+
+namespace app::core::kids {
+
+void load() {}
+
+}  // namespace app::core::kids

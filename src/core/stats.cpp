@@ -1,0 +1,331 @@
+#include "core/stats.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <utility>
+
+#include "app.h"
+#include "core/profile.h"
+#include "engine/engine.h"
+
+namespace app::core::stats {
+
+namespace {
+
+constexpr double kMinuteMs = 60000;
+
+// The running session: the row its "played" made, and what it was made for.
+struct Session {
+    std::int64_t row = 0;
+    int slot = 0;
+    std::string lesson;
+};
+
+struct StatsState {
+    sqlite3* db = nullptr;
+    std::optional<Session> session;
+    eng::TimerId minuteTimer = 0;
+    eng::ListenerId exitListener = 0;
+    eng::Engine* engine = nullptr;  // the engine the timer and the listener belong to
+
+    StatsState() = default;
+    StatsState(const StatsState&) = delete;
+    StatsState& operator=(const StatsState&) = delete;
+    ~StatsState() {
+        if (engine && eng::hasEngine() && &eng::engine() == engine) {
+            if (minuteTimer) eng::timers().cancel(minuteTimer);
+            if (exitListener) eng::runtime().removeListener(exitListener);
+        }
+        if (db) sqlite3_close(db);
+    }
+};
+
+StatsState& st() { return state<StatsState>(); }
+
+// One prepared statement with its parameters bound in order.
+class Statement {
+public:
+    explicit Statement(const char* sql) {
+        if (st().db && sqlite3_prepare_v2(st().db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+            eng::engine().log(std::string("stats: ") + sqlite3_errmsg(st().db));
+            sqlite3_finalize(stmt_);
+            stmt_ = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    explicit operator bool() const { return stmt_ != nullptr; }
+
+    Statement& bind(std::int64_t v) {
+        if (stmt_) sqlite3_bind_int64(stmt_, ++param_, v);
+        return *this;
+    }
+    Statement& bind(int v) { return bind(static_cast<std::int64_t>(v)); }
+    Statement& bind(const std::string& v) {
+        if (stmt_) sqlite3_bind_text(stmt_, ++param_, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+
+    // The next row; false at the end or on an error.
+    bool row() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
+    // Runs a statement that returns no rows.
+    bool run() {
+        if (!stmt_) return false;
+        int rc = sqlite3_step(stmt_);
+        if (rc != SQLITE_DONE) eng::engine().log(std::string("stats: ") + sqlite3_errmsg(st().db));
+        return rc == SQLITE_DONE;
+    }
+
+    bool isNull(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
+    std::int64_t integer(int col) const { return sqlite3_column_int64(stmt_, col); }
+    std::string text(int col) const {
+        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int param_ = 0;
+};
+
+const char* const kCreateStats =
+    "CREATE TABLE IF NOT EXISTS stats (id INTEGER PRIMARY KEY, uid INTEGER, lesson TEXT, date TEXT, "
+    "\"right\" INTEGER, wrong INTEGER, min_played INTEGER)";
+const char* const kCreateStickers =
+    "CREATE TABLE IF NOT EXISTS stickers (id INTEGER PRIMARY KEY, uid INTEGER, image TEXT, x TEXT, "
+    "y INTEGER, sprite INTEGER, ord INTEGER)";
+
+bool exec(const char* sql) { return Statement(sql).run(); }
+
+// The star rule: the ratio of right answers, held to the cap of the number of answers, read
+// against the thresholds.
+double starsFor(std::int64_t right, std::int64_t wrong) {
+    std::int64_t n = right + wrong;
+    if (n <= 0) return 0;
+    double ratio = static_cast<double>(right) / static_cast<double>(n);
+    double cap = n <= 25 ? 0.3 : n <= 45 ? 0.4 : n <= 65 ? 0.5 : n <= 75 ? 0.65 : n <= 80 ? 0.83
+               : n <= 100 ? 0.91 : 1.0;
+    if (n <= 100 && ratio > cap) ratio = cap;
+    static constexpr std::pair<double, double> kThresholds[] = {
+        {0.95, 5}, {0.9, 4.5}, {0.82, 4}, {0.78, 3.5}, {0.72, 3}, {0.68, 2.5},
+        {0.62, 2}, {0.5, 1.5}, {0.4, 1},  {0.3, 0.5}};
+    for (auto [least, stars] : kThresholds)
+        if (ratio >= least) return stars;
+    return 0;
+}
+
+void countMinute();
+
+void startMinuteTimer() {
+    st().minuteTimer = eng::timers().after(kMinuteMs, [](const eng::TimerEvent&) { countMinute(); });
+}
+
+void countMinute() {
+    auto& s = st();
+    s.minuteTimer = 0;
+    if (!s.session || !s.db) return;
+    if (eng::scenes().currentName() != s.session->lesson) return;  // the session has ended
+    Statement("UPDATE stats SET min_played = min_played + 1 WHERE id = ?").bind(s.session->row).run();
+    startMinuteTimer();
+}
+
+// 1 for 1, "1", true and "true"; 0 for anything else.
+int spriteFlag(const std::optional<Value>& v) {
+    if (!v) return 0;
+    if (const bool* b = v->asBool()) return *b ? 1 : 0;
+    if (const double* d = v->asNumber()) return *d == 1 ? 1 : 0;
+    const std::string* s = v->asText();
+    return s && (*s == "1" || *s == "true") ? 1 : 0;
+}
+
+// To the nearest whole number, a half rounding up; none for a missing or non-numeric value.
+std::optional<std::int64_t> rounded(const std::optional<Value>& v) {
+    if (!v) return std::nullopt;
+    auto n = v->number();
+    if (!n || std::fabs(*n) > 1e15) return std::nullopt;
+    return static_cast<std::int64_t>(std::floor(*n + 0.5));
+}
+
+}  // namespace
+
+void load() {
+    closeDatabase();
+    auto& s = st();
+    if (s.engine == &eng::engine() && s.exitListener) eng::runtime().removeListener(s.exitListener);
+    s.engine = &eng::engine();
+    s.exitListener = eng::runtime().addSystemListener([](const eng::SystemEvent& e) {
+        if (e.type == "applicationExit") closeDatabase();
+    });
+
+    auto path = eng::files().document("data.db").string();
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        eng::engine().log("stats: cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory") +
+                          "; progress is not recorded in this run");
+        sqlite3_close(db);
+        return;
+    }
+    s.db = db;
+    if (!exec(kCreateStats) || !exec(kCreateStickers)) {
+        eng::engine().log("stats: " + path + " is not usable; progress is not recorded in this run");
+        closeDatabase();
+    }
+}
+
+void closeDatabase() {
+    auto& s = st();
+    if (s.db) sqlite3_close(s.db);
+    s.db = nullptr;
+}
+
+bool isOpen() { return st().db != nullptr; }
+
+void startLesson(const std::string& activityKey) {
+    auto& s = st();
+    if (s.minuteTimer) eng::timers().cancel(s.minuteTimer);
+    s.minuteTimer = 0;
+    s.session.reset();
+    if (!s.db) return;
+
+    int slot = profile::currentId();
+    std::string date = eng::engine().localDate();
+    Statement insert("INSERT INTO stats (uid, lesson, date, \"right\", wrong, min_played) VALUES (?, ?, ?, 0, 0, 1)");
+    if (!insert.bind(slot).bind(activityKey).bind(date).run()) return;
+    s.session = Session{sqlite3_last_insert_rowid(s.db), slot, activityKey};
+    startMinuteTimer();
+}
+
+void addStat(const std::string& activityKey, const std::string& result) {
+    auto& s = st();
+    if (!s.db) return;
+    const char* update = result == "correct" ? "UPDATE stats SET \"right\" = \"right\" + 1 WHERE id = ?"
+                         : result == "wrong"   ? "UPDATE stats SET wrong = wrong + 1 WHERE id = ?"
+                                               : nullptr;
+    if (!update) return;
+
+    int slot = profile::currentId();
+    std::optional<std::int64_t> row;
+    if (s.session && s.session->slot == slot && s.session->lesson == activityKey) {
+        row = s.session->row;
+    } else {
+        Statement newest("SELECT MAX(id) FROM stats WHERE uid = ? AND lesson = ? AND date = ?");
+        newest.bind(slot).bind(activityKey).bind(eng::engine().localDate());
+        if (newest.row() && !newest.isNull(0)) row = newest.integer(0);
+    }
+    if (!row) return;  // no session to count it in
+
+    Statement(update).bind(*row).run();
+}
+
+void init(int slot, const std::string& activityKey, const std::string& date, int minutes, int right, int wrong) {
+    Statement("INSERT INTO stats (uid, lesson, date, \"right\", wrong, min_played) VALUES (?, ?, ?, ?, ?, ?)")
+        .bind(slot)
+        .bind(activityKey)
+        .bind(date)
+        .bind(right)
+        .bind(wrong)
+        .bind(minutes)
+        .run();
+}
+
+void deleteUser(int slot) { Statement("DELETE FROM stats WHERE uid = ?").bind(slot).run(); }
+
+StarTable getStars() {
+    StarTable table;
+    for (std::size_t i = 0; i < reportLessons.size(); ++i)
+        table[std::string(reportLessons[i])].name = std::string(reportLessonTitles[i]);
+
+    Statement q("SELECT lesson, SUM(\"right\"), SUM(wrong) FROM stats WHERE uid = ? GROUP BY lesson");
+    q.bind(profile::currentId());
+    while (q.row()) {
+        auto it = table.find(q.text(0));
+        if (it == table.end()) continue;  // not one of ours
+        it->second.right = static_cast<int>(q.integer(1));
+        it->second.wrong = static_cast<int>(q.integer(2));
+    }
+    for (auto& [key, entry] : table) entry.stars = starsFor(entry.right, entry.wrong);
+    return table;
+}
+
+double getStarsSpecificLesson(const std::string& activityKey) {
+    Statement q("SELECT SUM(\"right\"), SUM(wrong) FROM stats WHERE uid = ? AND lesson = ?");
+    q.bind(profile::currentId()).bind(activityKey);
+    if (!q.row()) return 0;
+    return starsFor(q.integer(0), q.integer(1));
+}
+
+void writeSticker(int slot, std::vector<Sticker>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Sticker& e = list[i];
+        auto x = rounded(e.x), y = rounded(e.y);
+        int sprite = spriteFlag(e.sprite);
+        if (!e.name || !x || !y) continue;
+        Statement("INSERT INTO stickers (uid, image, x, y, sprite, ord) VALUES (?, ?, ?, ?, ?, ?)")
+            .bind(slot)
+            .bind(*e.name)
+            .bind(std::to_string(*x))
+            .bind(*y)
+            .bind(sprite)
+            .bind(static_cast<std::int64_t>(i + 1))
+            .run();
+    }
+}
+
+void newSticker(int slot, Sticker& sticker, int ord) {
+    int sprite = spriteFlag(sticker.sprite);
+    sticker.sprite = Value(sprite);
+    auto x = rounded(sticker.x), y = rounded(sticker.y);
+    if (x) sticker.x = Value(static_cast<double>(*x));
+    if (y) sticker.y = Value(static_cast<double>(*y));
+    if (!sticker.name || !x || !y) return;
+    Statement("INSERT INTO stickers (uid, image, x, y, sprite, ord) VALUES (?, ?, ?, ?, ?, ?)")
+        .bind(slot)
+        .bind(*sticker.name)
+        .bind(std::to_string(*x))
+        .bind(*y)
+        .bind(sprite)
+        .bind(ord)
+        .run();
+}
+
+void updateSticker(int slot, std::vector<Sticker>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Sticker& e = list[i];
+        auto x = rounded(e.x);
+        if (!x) continue;
+        auto y = rounded(e.y);
+        e.x = Value(static_cast<double>(*x));
+        if (y) e.y = Value(static_cast<double>(*y));
+        e.sprite = Value(spriteFlag(e.sprite));
+        if (!e.name || !y || !e.id) continue;
+        Statement("UPDATE stickers SET x = ?, y = ?, ord = ? WHERE id = ? AND uid = ?")
+            .bind(std::to_string(*x))
+            .bind(*y)
+            .bind(static_cast<std::int64_t>(i + 1))
+            .bind(*e.id)
+            .bind(slot)
+            .run();
+    }
+}
+
+void clearStickers(int slot) { Statement("DELETE FROM stickers WHERE uid = ?").bind(slot).run(); }
+
+std::vector<StickerRecord> getStickers(int slot) {
+    std::vector<StickerRecord> out;
+    Statement q("SELECT image, x, y, sprite, id FROM stickers WHERE uid = ? ORDER BY ord ASC, id ASC");
+    q.bind(slot);
+    while (q.row()) {
+        bool empty = false;
+        for (int c = 0; c < 5; ++c) empty = empty || q.isNull(c);
+        if (empty) continue;
+        out.push_back({q.text(0), q.text(1), static_cast<int>(q.integer(2)), static_cast<int>(q.integer(3)),
+                       q.integer(4)});
+    }
+    return out;
+}
+
+}  // namespace app::core::stats

@@ -1,0 +1,71 @@
+#include "fileHandler.h"
+
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "app.h"
+#include "engine/engine.h"
+
+namespace app::fileHandler {
+
+namespace {
+
+struct Store {
+    // The value last set or read for each key in this run.
+    std::map<std::string, Value> cache;
+};
+
+std::filesystem::path fileOf(const std::string& key) { return eng::files().document(key + ".txt"); }
+
+// The "true"/"false" rule: the exact texts become booleans, everything else comes back as it is.
+Value answer(const Value& v) {
+    if (const std::string* s = v.asText()) {
+        if (*s == "true") return Value(true);
+        if (*s == "false") return Value(false);
+    }
+    return v;
+}
+
+std::string withoutTrailingLineBreaks(std::string text) {
+    std::size_t end = text.size();
+    while (end > 0 && (text[end - 1] == '\r' || text[end - 1] == '\n')) --end;
+    text.resize(end);
+    return text;
+}
+
+}  // namespace
+
+Value getValue(const std::string& key, const Value& dflt) {
+    auto& cache = state<Store>().cache;
+    if (auto it = cache.find(key); it != cache.end()) return answer(it->second);
+
+    auto path = fileOf(key);
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status)) {
+        std::optional<std::string> content;
+        if (std::filesystem::is_regular_file(status)) content = eng::Files::readText(path);
+        if (!content) {
+            // There is something under this name that we cannot read: answer the default but
+            // keep whatever is on disk, and try the file again on the next read.
+            eng::engine().log("fileHandler: cannot read " + path.string() + "; using the default");
+            return answer(dflt);
+        }
+        Value v(withoutTrailingLineBreaks(std::move(*content)));
+        cache[key] = v;
+        return answer(v);
+    }
+
+    setValue(key, dflt);
+    return answer(dflt);
+}
+
+void setValue(const std::string& key, const Value& value) {
+    state<Store>().cache[key] = value;
+    auto path = fileOf(key);
+    if (!eng::Files::writeTextAtomic(path, value.text()))
+        eng::engine().log("fileHandler: cannot write " + path.string() + "; the old file stays");
+}
+
+}  // namespace app::fileHandler

@@ -1,0 +1,24 @@
+// The key-value store: one text file "<key>.txt" per key in the documents folder, read through a
+// cache kept for the whole run and written through at once.
+//
+// Within a run a value reads back in the form it was set (a number stays a number); a value read
+// from its file is text, so after a restart a stored number reads back as text. The whole texts
+// "true" and "false" always read back as booleans.
+#pragma once
+
+#include <string>
+
+#include "value.h"
+
+namespace app::fileHandler {
+
+// The stored value of key; with no file for it, dflt, which is stored at once. A file that exists
+// but cannot be read gives dflt and is left as it is. One trailing run of CR and LF is dropped.
+Value getValue(const std::string& key, const Value& dflt);
+
+// Caches the value and replaces "<key>.txt" with its text form before returning. The file is
+// replaced whole (a temporary file beside it, then renamed over it), so a crash leaves either the
+// old value or the new one.
+void setValue(const std::string& key, const Value& value);
+
+}  // namespace app::fileHandler
