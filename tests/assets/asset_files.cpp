@@ -1,5 +1,6 @@
 #include "assets/asset_files.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <regex>
@@ -144,11 +145,51 @@ Mp3Info readMp3(std::string_view b) {
   return info;
 }
 
-std::vector<std::string> assetLiterals(std::string_view source) {
-  static const std::regex re(R"re("((?:images|sounds|voices|sprites|fonts)/[^"\\\n]*\.[A-Za-z0-9]+)")re");
+std::vector<std::string> stringLiterals(std::string_view src) {
   std::vector<std::string> out;
-  for (std::regex_iterator<std::string_view::const_iterator> it(source.begin(), source.end(), re), e; it != e; ++it)
-    out.push_back((*it)[1].str());
+  std::size_t i = 0, n = src.size();
+  while (i < n) {
+    char c = src[i];
+    if (c == '/' && i + 1 < n && src[i + 1] == '/') {
+      i = src.find('\n', i);
+      if (i == std::string_view::npos) break;
+    } else if (c == '/' && i + 1 < n && src[i + 1] == '*') {
+      i = src.find("*/", i + 2);
+      if (i == std::string_view::npos) break;
+      i += 2;
+    } else if (c == 'R' && i + 1 < n && src[i + 1] == '"' &&
+               (i == 0 || !(std::isalnum(static_cast<unsigned char>(src[i - 1])) || src[i - 1] == '_'))) {
+      std::size_t open = src.find('(', i + 2);
+      if (open == std::string_view::npos) break;
+      std::string close = ")" + std::string(src.substr(i + 2, open - i - 2)) + "\"";
+      std::size_t end = src.find(close, open + 1);
+      if (end == std::string_view::npos) break;
+      out.emplace_back(src.substr(open + 1, end - open - 1));
+      i = end + close.size();
+    } else if (c == '"' || c == '\'') {
+      std::string text;
+      ++i;
+      while (i < n && src[i] != c && src[i] != '\n') {
+        if (src[i] == '\\' && i + 1 < n) {
+          text += src[i];
+          ++i;
+        }
+        text += src[i++];
+      }
+      ++i;
+      if (c == '"') out.push_back(text);
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> assetLiterals(std::string_view source) {
+  static const std::regex re(R"((?:images|sounds|voices|sprites|fonts)/[^"\\\n<>*]*\.[A-Za-z0-9]+)");
+  std::vector<std::string> out;
+  for (auto& s : stringLiterals(source))
+    if (std::regex_match(s, re)) out.push_back(s);
   return out;
 }
 

@@ -223,11 +223,14 @@ TEST(AssetFiles, AssetLiteralsAreTheQuotedPathsWithAnExtension) {
     show("images/ui/xpbar.png", 320, 128);   // a picture
     play("sounds/pop.mp3"); say({"stickers/pickanewsticker"});  // a clip name is not a path
     auto bg = "images/bg/" + name + ".jpg";   // built at run time: not a literal path
-    font("fonts/PoetsenOne-Regular.woff"); log("images are drawn");
+    // the corner draws "images/core/avatar/<n>.png" and "images/exit.png": comments are not code
+    /* "sounds/old.mp3" */ char q = '"'; font("fonts/PoetsenOne-Regular.woff"); log("images are drawn");
     sheet("sprites/lion/sprites.json"); voice("voices/general/tryagain.mp3"); other("music/theme.mp3");
+    auto quoted = "say \"images/x.png\""; auto raw = R"x(images/raw.png)x";
   )cpp";
   std::vector<std::string> want = {"images/ui/xpbar.png", "sounds/pop.mp3", "fonts/PoetsenOne-Regular.woff",
-                                   "sprites/lion/sprites.json", "voices/general/tryagain.mp3"};
+                                   "sprites/lion/sprites.json", "voices/general/tryagain.mp3",
+                                   "images/raw.png"};
   EXPECT_EQ(assetLiterals(source), want);
 }
 
