@@ -46,6 +46,7 @@ def speak(words, tmp):
     if shutil.which("text2wave"):
         common.run(["text2wave", "-eval", "(%s)" % FESTIVAL_VOICE, text, "-o", wav])
         return wav, "festival"
+    print("warning: festival is not installed (tools/setup installs it): espeak-ng speaks %r instead" % words)
     common.run(["espeak-ng", "-v", "en-us", "-s", "150", "-f", text, "-w", wav])
     return wav, "espeak-ng"
 
