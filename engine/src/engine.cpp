@@ -92,6 +92,7 @@ Engine::Engine(EngineConfig config)
     audio_ = config_.backend == Backend::Sdl ? Audio::createSdl(config_.resourceDir.string())
                                              : Audio::createNull(config_.resourceDir.string());
     physics_ = Physics::create();
+    os_ = std::make_unique<Os>(config_.backend != Backend::Sdl);
 }
 
 Engine::~Engine() {
@@ -99,6 +100,7 @@ Engine::~Engine() {
     if (root_) root_->removeSelf();
     physics_.reset();
     audio_.reset();
+    os_.reset();
     impl_->windowTextures.reset();
     impl_->shotTextures.reset();
     if (impl_->shotRenderer) SDL_DestroyRenderer(impl_->shotRenderer);
@@ -326,9 +328,11 @@ static bool renderOffscreen(Engine& e, Engine::Impl& impl) {
     return true;
 }
 
+bool Engine::renderOffscreen() { return eng::renderOffscreen(*this, *impl_); }
+
 Engine::Frame Engine::capture() {
     Frame f;
-    if (!renderOffscreen(*this, *impl_)) return f;
+    if (!renderOffscreen()) return f;
     SDL_Surface* s = impl_->shotSurface;
     f.width = s->w;
     f.height = s->h;
@@ -343,7 +347,7 @@ Engine::Frame Engine::capture() {
 }
 
 bool Engine::screenshot(const std::filesystem::path& png) {
-    if (!renderOffscreen(*this, *impl_)) return false;
+    if (!renderOffscreen()) return false;
     std::error_code ec;
     if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
     return IMG_SavePNG(impl_->shotSurface, png.c_str()) == 0;

@@ -17,6 +17,7 @@
 #include "engine/display.h"
 #include "engine/files.h"
 #include "engine/input.h"
+#include "engine/os.h"
 #include "engine/physics.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -83,6 +84,7 @@ public:
     Physics& physics() { return *physics_; }
     Files& files() { return files_; }
     Random& random() { return random_; }
+    Os& os() { return *os_; }
 
     // Milliseconds since start. During a timer or tween completion: the time it was due.
     double now() const { return eventTime_ >= 0 ? eventTime_ : clock_; }
@@ -121,6 +123,8 @@ public:
         std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
     };
     Frame capture();
+    // Renders the frame off screen only (what capture and screenshot start with).
+    bool renderOffscreen();
     // The same frame written to a PNG file.
     bool screenshot(const std::filesystem::path& png);
     // Draws one frame to the window (SDL backend).
@@ -154,6 +158,7 @@ private:
     Runtime runtime_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Os> os_;
     Files files_;
     Random random_;
     double clock_ = 0;
@@ -181,6 +186,7 @@ inline Audio& audio() { return engine().audio(); }
 inline Physics& physics() { return engine().physics(); }
 inline Files& files() { return engine().files(); }
 inline Random& random() { return engine().random(); }
+inline Os& os() { return engine().os(); }
 inline double now() { return engine().now(); }
 
 }  // namespace eng
