@@ -7,8 +7,9 @@ import common
 
 
 def sox(args, what="sox"):
-    """Runs sox; a run that clips samples is a fault of the recipe, not something to ship."""
-    out = common.run_full(["sox"] + args)
+    """Runs sox; a run that clips samples is a fault of the recipe, not something to ship.
+    -R fixes the seed of sox's noise, so that every build makes the same sound."""
+    out = common.run_full(["sox", "-R"] + args)
     m = re.search(r"(\w+) clipped (\d+) samples", out)
     if m:
         raise common.RecipeError("%s clipped %s samples in its %s step: lower the gain before it"
