@@ -4,7 +4,7 @@
 A recipe file (assets/sounds/<name>.sox) is text, one statement a line, '#' starting a comment:
 
     part AT ARGS...   a layer that starts AT seconds in: sox makes it from nothing with ARGS
-                      (a synth and its effects), e.g. part 0.1 synth 0.2 sine 660-990 fade 0 0.2 0.15
+                      (a synth and its effects), e.g. part 0.1 synth 0.2 sine 660/990 fade q 0 0.2 0.15
     master ARGS...    effects on the mix of all layers (optional), e.g. master highpass 80 reverb 20
     level DB          the peak level of the finished sound in dBFS (optional, default -3)
 
