@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/engine.h"
 
 namespace {
@@ -31,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, DesignSize,
                                            SizeCase{1024, 768, 1200, 900},    // 4:3
                                            SizeCase{1600, 800, 1600, 800},    // 2:1
                                            SizeCase{1920, 1080, 1422, 800},   // 16:9: 800*16/9 rounded down
-                                           SizeCase{2400, 1080, 1777, 800}));  // 20:9
+                                           SizeCase{2400, 1080, 1777, 800}),  // 20:9
+                         [](const ::testing::TestParamInfo<SizeCase>& i) {
+                             return std::to_string(i.param.pw) + "x" + std::to_string(i.param.ph);
+                         });
 
 TEST(DesignArea, LetterboxCentresTheAreaAndPicksHiResFromScale) {
     auto d = eng::DesignArea::fit(1200, 800, 1300, 800);

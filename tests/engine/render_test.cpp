@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ReplayParse,
                                            BadLine{"wait -5\n", 1, "negative"},
                                            BadLine{"drag 1 2 3 4\n", 1, "drag X1 Y1 X2 Y2 MS"},
                                            BadLine{"shot\n", 1, "shot FILE"},
-                                           BadLine{"key a b\n", 1, "key NAME"}));
+                                           BadLine{"key a b\n", 1, "key NAME"}),
+                         [](const ::testing::TestParamInfo<BadLine>& i) { return "case" + std::to_string(i.index); });
 
 TEST(ReplayProgram, ExitsWithStatus2AndTheLineNumberOnABadScript) {
     auto dir = testing_support::freshDir("prog");
