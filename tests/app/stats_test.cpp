@@ -31,7 +31,7 @@ using Rows = std::vector<std::string>;
 
 class PlainScene : public eng::Scene {};
 
-// Local noon of a calendar day, as seconds since the epoch.
+// A local date and time of day, as seconds since the epoch.
 std::int64_t localTime(int year, int month, int day, int hour, int minute, int second) {
     std::tm tm{};
     tm.tm_year = year - 1900;
