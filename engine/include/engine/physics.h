@@ -1,12 +1,25 @@
 // 2D physics (Box2D) behind display objects.
 //
-// Positions and velocities are in design units (per second); the world works in metres at
-// kUnitsPerMetre units each, and gravity is given in metres per second squared, so gravity
-// (0, 4) moves a free body 4 * kUnitsPerMetre units per second faster every second. A body
-// belongs to its display object: the object follows the body after every step, and the body is
-// destroyed (after the step, never inside one) when the object is removed.
+// Scale: the world works in metres of kUnitsPerMetre design units each, the one place where the
+// scale is set. Gravity is given in metres per second squared, so gravity (0, 4) speeds a free
+// body up by 4 * kUnitsPerMetre = 120 units per second every second: a slow drift. Positions and
+// linear velocities are in design units (per second), angles in degrees (clockwise, as rotation),
+// angular velocities in degrees per second. Forces are in newtons and impulses in newton-seconds
+// of the metre scale, where a body's mass is its density times its area in square metres.
+//
+// A body belongs to its display object and lives in the object's parent's coordinates (bodies
+// that should meet belong in one group, or in groups that are not moved). After every step the
+// object takes its body's position and angle. A change that code makes to the object's x, y or
+// rotation between steps moves the body there before the next step (code may place a body every
+// frame). The physics keeps its objects by weak reference: an object that is removed loses its
+// body after the step (never inside one), and an object that is freed is never touched.
+//
+// Contact-began events are gathered during the step and delivered after it, once the objects
+// have moved, to the global listeners and to the per-object listeners of both objects; a contact
+// whose object was removed meanwhile is not delivered. A paused world neither moves nor reports.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,10 +36,11 @@ enum class BodyShape { Box, Circle };
 struct BodyDef {
     BodyType type = BodyType::Dynamic;
     BodyShape shape = BodyShape::Box;
-    float radius = 0;            // circle; 0 takes half the object's width
-    float boxWidth = 0, boxHeight = 0;  // box; 0 takes the object's size
+    float radius = 0;                   // circle, units; 0 takes half the object's scaled width
+    float boxWidth = 0, boxHeight = 0;  // box, units; 0 takes the object's scaled size
     float density = 1, friction = 0.3f, bounce = 0.2f;
-    bool sensor = false;
+    bool sensor = false;  // reports contacts, pushes nothing
+    // Two bodies collide when each one's category shares a bit with the other's mask.
     std::uint16_t category = 1, mask = 0xFFFF;
     float linearDamping = 0, angularDamping = 0;
     bool fixedRotation = false;
@@ -34,6 +48,7 @@ struct BodyDef {
     float gravityScale = 1;
 };
 
+// Both objects of a contact. For a per-object listener, a is the listener's own object.
 struct Contact {
     std::shared_ptr<Object> a, b;
 };
@@ -43,6 +58,7 @@ public:
     static constexpr float kUnitsPerMetre = 30.f;
 
     virtual ~Physics() = default;
+    // The world exists from the start; start and resume let it run, pause holds it.
     virtual void start() = 0;
     virtual void pause() = 0;
     virtual void resume() = 0;
@@ -50,9 +66,12 @@ public:
     virtual void setGravity(float gx, float gy) = 0;  // metres per second squared
     virtual Point gravity() const = 0;
 
+    // Gives the object a body at its present position and rotation (replacing one it had).
+    // False, with a log line, for an object that is removed or has no size for its shape.
     virtual bool addBody(const std::shared_ptr<Object>& object, const BodyDef& def) = 0;
     virtual void removeBody(const Object& object) = 0;
     virtual bool hasBody(const Object& object) const = 0;
+    virtual std::size_t bodyCount() const = 0;
     virtual void setLinearVelocity(const Object& object, float vx, float vy) = 0;  // units/s
     virtual Point linearVelocity(const Object& object) const = 0;
     virtual void setAngularVelocity(const Object& object, float degreesPerSecond) = 0;
@@ -61,17 +80,18 @@ public:
     virtual void applyLinearImpulse(const Object& object, float ix, float iy) = 0;
     virtual void setAwake(const Object& object, bool awake) = 0;
     virtual void setActive(const Object& object, bool active) = 0;
-    // Moves the body to the object's present x, y and rotation (code that places a dynamic body
-    // itself calls this, or sets the object's position and lets the next step pick it up).
+    // Moves the body to the object's present x, y and rotation at once (the next step does it
+    // by itself for any change).
     virtual void syncFromObject(const Object& object) = 0;
 
-    // Contact-began events with both objects; for every contact, and per object.
+    // Contact-began events, for every contact (newest listener last), and per object (one each;
+    // an empty function removes it).
     virtual ListenerId addCollisionListener(std::function<void(const Contact&)> listener) = 0;
     virtual void setCollisionListener(const Object& object,
                                       std::function<void(const Contact&)> listener) = 0;
     virtual void removeListener(ListenerId id) = 0;
 
-    // Engine: one step of dt milliseconds when running.
+    // Engine: one step of dt milliseconds when running; bodies of removed objects go either way.
     virtual void step(double dtMs) = 0;
 
     static std::unique_ptr<Physics> create();
