@@ -1,0 +1,100 @@
+#include "gx/voice.h"
+
+#include <memory>
+
+#include "app.h"
+#include "engine/engine.h"
+#include "gx/praise_table.h"
+
+namespace app::gx {
+
+namespace {
+
+constexpr double kReleaseDelayMs = 50;
+
+// Releases a clip a little after it ended.
+void releaseLater(const eng::SoundPtr& sound) {
+    if (!sound) return;
+    eng::timers().after(kReleaseDelayMs, [sound](const eng::TimerEvent&) {
+        if (eng::hasEngine()) eng::audio().dispose(sound);
+    });
+}
+
+// One call of sayWords: its clips, the clip it is at, and the channel that clip plays on.
+struct VoiceQueue {
+    std::vector<std::string> clips;
+    std::size_t next = 0;
+    int channel = 0;  // 0 until a clip of this queue plays
+};
+
+// A queue that never got a channel leaves voiceChannel to whoever holds it.
+void endQueue(const VoiceQueue& q) {
+    auto& vc = g().voiceChannel;
+    if (q.channel != 0 && vc && *vc == q.channel) vc.reset();
+}
+
+void playNext(const std::shared_ptr<VoiceQueue>& q) {
+    while (q->next < q->clips.size()) {
+        std::size_t index = q->next++;
+        bool last = q->next == q->clips.size();
+        auto sound = eng::audio().loadSound("voices/" + q->clips[index] + ".mp3");
+        eng::PlayOptions options;
+        options.onComplete = [q, sound, last](const eng::AudioDone& done) {
+            releaseLater(sound);
+            if (last)
+                endQueue(*q);
+            else if (done.completed)
+                playNext(q);
+            // Stopped before its end: the queue ends here and voiceChannel keeps its value.
+        };
+        int channel = sound ? eng::audio().play(sound, std::move(options)) : 0;
+        if (channel > 0) {
+            q->channel = channel;
+            g().voiceChannel = channel;
+            return;
+        }
+        // Missing or unplayable: go on with the next clip as if this one had played out.
+        if (sound) eng::audio().dispose(sound);
+        if (last) endQueue(*q);
+    }
+}
+
+std::string playPraise(bool PraiseClip::*column) {
+    std::vector<const PraiseClip*> rows;
+    for (const auto& row : praiseClips())
+        if (row.*column) rows.push_back(&row);
+    const PraiseClip& pick = *rows[static_cast<std::size_t>(eng::random().upTo(static_cast<int>(rows.size())) - 1)];
+    auto sound = eng::audio().loadSound(std::string("voices/general/") + pick.clip + ".mp3");
+    if (sound) {
+        eng::PlayOptions options;
+        options.onComplete = [sound](const eng::AudioDone&) { releaseLater(sound); };
+        if (eng::audio().play(sound, std::move(options)) == 0) eng::audio().dispose(sound);
+    }
+    return pick.caption;
+}
+
+}  // namespace
+
+void sayWords(const std::vector<std::string>& clips) {
+    if (clips.empty()) {
+        g().voiceChannel.reset();
+        return;
+    }
+    auto q = std::make_shared<VoiceQueue>();
+    q->clips = clips;
+    playNext(q);
+}
+
+void stopSFX() { eng::audio().stopChannels(2, eng::Audio::kChannels); }
+
+std::string playCongrats() { return playPraise(&PraiseClip::congrats); }
+std::string playShortCongrats() { return playPraise(&PraiseClip::shortCongrats); }
+std::string playTryAgain() { return playPraise(&PraiseClip::tryAgain); }
+
+void playBonusSound() {
+    std::string key = "bonus" + std::to_string(eng::random().upTo(7));
+    auto it = g().sounds.find(key);
+    if (it != g().sounds.end() && it->second) eng::audio().play(it->second);
+}
+
+}  // namespace app::gx
