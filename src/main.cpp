@@ -1,37 +1,47 @@
-// Until the shell's own scenes exist, the program opens on a plain welcome scene.
+// Start-up, in order; each step completes before the next. A desktop has no status bar, system
+// bars, edge gestures or audio session to set up, and the engine writes no debug output unless
+// --verbose asks for it, so those steps have nothing to do here.
 #include "main.h"
 
+#include <ctime>
+
+#include "app.h"
+#include "config.h"
+#include "core/core.h"
 #include "engine/engine.h"
+#include "splash.h"
 
 namespace app {
 
-namespace {
+void startUp(const Options& options) {
+    // The one random generator: the given seed, else the clock in whole seconds.
+    eng::random().seed(options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
 
-class Welcome : public eng::Scene {
-public:
-    void create() override {
-        auto& d = eng::engine().design();
-        auto bg = eng::newRect(view(), d.width / 2, d.height / 2, d.width - 2 * d.originX, d.height - 2 * d.originY);
-        bg->setFillColor(eng::Color::rgb255(97, 192, 235));
-        auto title = eng::newText(view(), "Tillowby", d.width / 2, d.height / 2 - 60, "PoetsenOne-Regular", 120);
-        title->setFillColor(eng::Color::rgb255(255, 216, 24));
-        counter_ = eng::newText(view(), "Tap anywhere", d.width / 2, d.height / 2 + 90, "PoetsenOne-Regular", 48);
-        bg->onTouch = [this](eng::TouchEvent& e) {
-            if (e.phase == eng::Phase::Ended) counter_->setText("Taps: " + std::to_string(++taps_));
-            return true;
-        };
-    }
+    // The modules: the key-value store needs no loading; core loads lesson, profile (which reads
+    // the current child), stats (which opens the database) and kids.
+    core::load();
 
-private:
-    std::shared_ptr<eng::Text> counter_;
-    int taps_ = 0;
-};
+    config::setBuildSettings(options.build);
 
-}  // namespace
+    config::updateMetrics();
+    g().extraWideScreen = config::isExtraWide(g().metrics);
+    g().bg_sizes = config::bgSizesFor(g().extraWideScreen);
 
-void startUp(const Options&) {
-    eng::scenes().registerScene("welcome", [] { return std::make_shared<Welcome>(); });
-    eng::scenes().gotoScene("welcome");
+    g().music = nullptr;
+    eng::audio().reserveChannels(config::kReservedChannels);
+    g().imgCache.clear();
+
+    g().reviewLink = config::reviewLinkFor(g().deviceBuild);
+    g().onSelectLevel = false;
+
+    if (config::hasBackKey(g().deviceBuild)) eng::input().addKeyListener(config::onKeyEvent);
+    eng::runtime().addResizeListener(config::onResize);
+
+    g().nextGame = [] {};  // until an activity sets its own; catchTouch is app::catchTouch
+
+    splash::registerScene();
+    registerSelectLevelScene();
+    eng::scenes().gotoScene("splash");
 }
 
 }  // namespace app

@@ -5,6 +5,11 @@
 
 namespace app {
 
+// Brings the modules up in order, sets the build settings and the screen metrics, reserves the
+// audio channels, installs the key and resize listeners and goes to the scene "splash".
 void startUp(const Options& options);
+
+// Registers the scene "selectLevel" (the menu).
+void registerSelectLevelScene();
 
 }  // namespace app
