@@ -1,0 +1,91 @@
+// A clipping view whose children scroll under a touch, with momentum, and never a scroll bar.
+//
+// Children go into the scroll view itself; their coordinates count from the top-left corner of
+// its content. The content's extent is that of the children (from 0 to their far edges), and
+// only the view's area is drawn or hit. The view's own x and y carry the scrolling: place it with
+// the options (or setViewPosition), not by its x and y.
+//
+// A child that has begun a touch may hand it over with takeFocus(event): the view then scrolls
+// with that touch and the child receives no further phase of it.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/display.h"
+#include "engine/input.h"
+
+namespace eng {
+namespace detail {
+class Ticker;
+}
+
+enum class ScrollDirection { Vertical, Horizontal, Both };
+
+struct ScrollViewOptions {
+    float left = 0, top = 0, width = 0, height = 0;
+    ScrollDirection direction = ScrollDirection::Vertical;
+    std::optional<Color> background;  // fill colour (with its alpha) of the view's area
+    float friction = 0.972f;          // share of its speed a fling keeps from frame to frame
+};
+
+class ScrollView : public Group {
+public:
+    explicit ScrollView(const ScrollViewOptions& options);
+    ~ScrollView() override;
+
+    // The view scrolls with this touch from now on.
+    void takeFocus(const TouchEvent& event);
+    // Moves the content to a position (0 or negative: the content's top-left corner relative to
+    // the view's), over ms milliseconds; an axis left out stays. Positions past the content's
+    // extent stop at its edge.
+    void scrollTo(std::optional<float> x, std::optional<float> y, double ms = 0);
+    Point contentPosition() const { return {-sx_, -sy_}; }
+    // How far the content can move: from 0 down to these (0 or negative).
+    Point scrollLimit() const;
+    // A drag, a fling or a scrollTo is moving the content.
+    bool moving() const;
+
+    float viewLeft() const { return left_; }
+    float viewTop() const { return top_; }
+    float viewWidth() const { return w_; }
+    float viewHeight() const { return h_; }
+    void setViewPosition(float left, float top);
+    ScrollDirection direction() const { return dir_; }
+
+protected:
+    void onRemoved() override;
+
+private:
+    friend std::shared_ptr<ScrollView> newScrollView(Parent, const ScrollViewOptions&);
+    void build();
+    bool handle(TouchEvent& e);
+    void beginDrag(const TouchEvent& e);
+    void setOffset(float sx, float sy);
+    Bounds contentExtent() const;
+    Point toParent(float x, float y) const;
+    bool horizontal() const { return dir_ != ScrollDirection::Vertical; }
+    bool vertical() const { return dir_ != ScrollDirection::Horizontal; }
+
+    float left_, top_, w_, h_;
+    ScrollDirection dir_;
+    std::optional<Color> background_;
+    float friction_;
+    std::shared_ptr<Rect> area_;  // the view's area: background and touch catcher
+    float sx_ = 0, sy_ = 0;       // how far the content has scrolled (0 or more)
+
+    struct Drag {
+        int id = 0;
+        Point last;         // parent coordinates
+        double lastTime = 0;
+        Point velocity;     // units per ms of the offset
+    };
+    std::optional<Drag> drag_;
+    Point fling_;
+    double tickTime_ = 0;
+    std::unique_ptr<detail::Ticker> ticker_;
+};
+
+std::shared_ptr<ScrollView> newScrollView(Parent parent, const ScrollViewOptions& options);
+
+}  // namespace eng
