@@ -98,10 +98,31 @@ void flush(Ctx& c, SDL_Texture* tex) {
 
 void drawQuad(Ctx& c, SDL_Texture* tex, const Affine& t, const Bounds& box, SDL_Color col, float u0,
               float v0, float u1, float v1) {
-    c.verts = {vtx(t, box.xMin, box.yMin, col, u0, v0), vtx(t, box.xMax, box.yMin, col, u1, v0),
-               vtx(t, box.xMax, box.yMax, col, u1, v1), vtx(t, box.xMin, box.yMax, col, u0, v1)};
-    c.indices = {0, 1, 2, 0, 2, 3};
-    flush(c, tex);
+    // SDL 2.26's software renderer overflows (and crashes) on a textured triangle that is not
+    // axis-aligned once twice its area in pixels times the texture's larger side passes 2^29.
+    // Such a quad is drawn as a grid of smaller ones that stay well below that.
+    int cells = 1;
+    if (c.software && tex && (std::fabs(t.b) > 1e-6f || std::fabs(t.c) > 1e-6f)) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        double area = std::fabs(t.determinant()) * box.width() * box.height();
+        double load = area * std::max(tw, th) / static_cast<double>(1 << 27);
+        if (load > 1) cells = static_cast<int>(std::ceil(std::sqrt(load)));
+    }
+    for (int i = 0; i < cells; ++i) {
+        for (int j = 0; j < cells; ++j) {
+            float fx0 = static_cast<float>(i) / cells, fx1 = static_cast<float>(i + 1) / cells;
+            float fy0 = static_cast<float>(j) / cells, fy1 = static_cast<float>(j + 1) / cells;
+            float x0 = box.xMin + box.width() * fx0, x1 = box.xMin + box.width() * fx1;
+            float y0 = box.yMin + box.height() * fy0, y1 = box.yMin + box.height() * fy1;
+            float cu0 = u0 + (u1 - u0) * fx0, cu1 = u0 + (u1 - u0) * fx1;
+            float cv0 = v0 + (v1 - v0) * fy0, cv1 = v0 + (v1 - v0) * fy1;
+            c.verts = {vtx(t, x0, y0, col, cu0, cv0), vtx(t, x1, y0, col, cu1, cv0), vtx(t, x1, y1, col, cu1, cv1),
+                       vtx(t, x0, y1, col, cu0, cv1)};
+            c.indices = {0, 1, 2, 0, 2, 3};
+            flush(c, tex);
+        }
+    }
 }
 
 void drawShape(Ctx& c, const Shape& s, const Affine& t, float alpha) {
