@@ -12,7 +12,7 @@ namespace eng {
 namespace {
 
 class SystemUrlOpener : public UrlOpener {
-public:
+  public:
     bool open(const std::string& url) override {
         if (url.empty()) return false;
         if (SDL_OpenURL(url.c_str()) == 0) return true;
@@ -52,7 +52,9 @@ std::string number(double v) {
 
 }  // namespace
 
-std::unique_ptr<UrlOpener> makeSystemUrlOpener() { return std::make_unique<SystemUrlOpener>(); }
+std::unique_ptr<UrlOpener> makeSystemUrlOpener() {
+    return std::make_unique<SystemUrlOpener>();
+}
 
 std::string mailtoAddress(const std::string& recipient, const std::string& subject) {
     return "mailto:" + percentEncode(recipient, "@+") + "?subject=" + percentEncode(subject, "");
@@ -83,7 +85,8 @@ void RecordingClassroom::registerContent(const std::vector<ClassroomItem>& items
     note("register " + std::to_string(items.size()) + " items");
 }
 
-void RecordingClassroom::createActivity(const std::string& identifier, std::function<void()> ready) {
+void RecordingClassroom::createActivity(const std::string& identifier,
+                                        std::function<void()> ready) {
     activity = identifier;
     note("create " + identifier);
     // The service answers on the loop, never inside the caller.

@@ -36,8 +36,9 @@ bool number(const json& o, const char* key, double& out, bool required, double d
 }
 
 bool validSequence(const SpriteSequence& s, std::size_t frames) {
-    return s.start >= 1 && s.count >= 1 && static_cast<std::size_t>(s.start - 1 + s.count) <= frames &&
-           s.time >= 0 && s.loopCount >= 0;
+    return s.start >= 1 && s.count >= 1 &&
+           static_cast<std::size_t>(s.start - 1 + s.count) <= frames && s.time >= 0 &&
+           s.loopCount >= 0;
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ const SpriteSequence* SpriteSheet::sequence(const std::string& name) const {
     return nullptr;
 }
 
-std::shared_ptr<const SpriteSheet> SpriteSheet::parse(const std::string& text, const std::string& imagePath,
+std::shared_ptr<const SpriteSheet> SpriteSheet::parse(const std::string& text,
+                                                      const std::string& imagePath,
                                                       std::string* error) {
     const std::string where = imagePath + " description: ";
     json doc = json::parse(text, nullptr, false);
@@ -72,8 +74,8 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::parse(const std::string& text, c
             return fail(error, which + "x and y must be numbers of 0 or more");
         if (!number(f, "w", w, true) || !number(f, "h", h, true) || !(w > 0) || !(h > 0))
             return fail(error, which + "w and h must be numbers above 0");
-        sheet->frames.push_back(Bounds{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
-                                       static_cast<float>(y + h)});
+        sheet->frames.push_back(Bounds{static_cast<float>(x), static_cast<float>(y),
+                                       static_cast<float>(x + w), static_cast<float>(y + h)});
     }
     auto seqs = doc.find("sequences");
     if (seqs != doc.end()) {
@@ -91,7 +93,8 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::parse(const std::string& text, c
             if (!number(s, "start", start, false, 1) || !number(s, "count", count, true) ||
                 !number(s, "time", time, false, 0) || !number(s, "loopCount", loops, false, 0))
                 return fail(error, which + "start, count, time and loopCount must be numbers");
-            if (start != std::floor(start) || count != std::floor(count) || loops != std::floor(loops))
+            if (start != std::floor(start) || count != std::floor(count) ||
+                loops != std::floor(loops))
                 return fail(error, which + "start, count and loopCount must be whole numbers");
             q.start = static_cast<int>(start);
             q.count = static_cast<int>(count);
@@ -99,15 +102,18 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::parse(const std::string& text, c
             q.loopCount = static_cast<int>(loops);
             if (!validSequence(q, sheet->frames.size()))
                 return fail(error, which + "frames " + std::to_string(q.start) + " to " +
-                                       std::to_string(q.start + q.count - 1) + " are not all among the " +
-                                       std::to_string(sheet->frames.size()) + " frames, or a number is negative");
+                                       std::to_string(q.start + q.count - 1) +
+                                       " are not all among the " +
+                                       std::to_string(sheet->frames.size()) +
+                                       " frames, or a number is negative");
             sheet->sequences.push_back(q);
         }
     }
     return sheet;
 }
 
-std::shared_ptr<const SpriteSheet> SpriteSheet::load(const std::string& folder, std::string* error) {
+std::shared_ptr<const SpriteSheet> SpriteSheet::load(const std::string& folder,
+                                                     std::string* error) {
     if (!hasEngine()) return fail(error, "no engine");
     auto file = engine().files().resource(folder + "/sprites.json");
     auto text = Files::readText(file);
@@ -124,7 +130,8 @@ Sprite::Sprite(std::shared_ptr<const SpriteSheet> sheet, std::vector<SpriteSeque
         if (validSequence(s, sheet_->frames.size()))
             sequences_.push_back(s);
         else
-            note(sheet_->image + ": sequence \"" + s.name + "\" is outside the sheet's frames and left out");
+            note(sheet_->image + ": sequence \"" + s.name +
+                 "\" is outside the sheet's frames and left out");
     }
     if (sequences_.empty()) {
         SpriteSequence all;

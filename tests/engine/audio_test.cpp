@@ -18,7 +18,8 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 using testing_support::EngineTest;
 
-eng::PlayOptions on(int channel, int loops = 0, std::function<void(const eng::AudioDone&)> done = {}) {
+eng::PlayOptions on(int channel, int loops = 0,
+                    std::function<void(const eng::AudioDone&)> done = {}) {
     eng::PlayOptions o;
     o.channel = channel;
     o.loops = loops;
@@ -36,14 +37,17 @@ void put32(Bytes& b, std::uint32_t v) {
 void put64(Bytes& b, std::uint64_t v) {
     for (int i = 0; i < 8; ++i) b.push_back((v >> (8 * i)) & 0xFF);
 }
-void putText(Bytes& b, const std::string& s) { b.insert(b.end(), s.begin(), s.end()); }
+void putText(Bytes& b, const std::string& s) {
+    b.insert(b.end(), s.begin(), s.end());
+}
 
 // A 16-bit mono PCM WAV of ms milliseconds (a soft tone, so that it is real audio), with an
 // optional chunk before the data, as some writers put there.
 Bytes wav(double ms, int rate = 8000, bool extraChunk = false) {
     std::uint32_t frames = static_cast<std::uint32_t>(rate * ms / 1000.0);
     Bytes data;
-    for (std::uint32_t i = 0; i < frames; ++i) put16(data, static_cast<unsigned>(((i / 8) % 2) ? 3000 : -3000) & 0xFFFF);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        put16(data, static_cast<unsigned>(((i / 8) % 2) ? 3000 : -3000) & 0xFFFF);
     Bytes b;
     putText(b, "RIFF");
     put32(b, 0);  // patched below
@@ -93,7 +97,8 @@ Bytes mp3(int frames, bool id3 = false, long xingCount = -1) {
     return b;
 }
 
-void oggPage(Bytes& b, int type, std::uint64_t granule, std::uint32_t serial, std::uint32_t seq, const Bytes& body) {
+void oggPage(Bytes& b, int type, std::uint64_t granule, std::uint32_t serial, std::uint32_t seq,
+             const Bytes& body) {
     putText(b, "OggS");
     b.push_back(0);
     b.push_back(static_cast<unsigned char>(type));
@@ -171,7 +176,7 @@ TEST(ClipLength, ReadsEachFormatFromItsHeaders) {
 
 // The null engine's audio with clips written to a folder of the test's own.
 class AudioTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         dir_ = testing_support::freshDir("clips");
@@ -183,11 +188,14 @@ protected:
     }
     std::string write(const std::string& name, const Bytes& bytes) {
         auto p = dir_ / name;
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
         return p.string();
     }
-    eng::SoundPtr clip(const std::string& name, double ms) { return e().audio().loadSound(write(name, wav(ms))); }
+    eng::SoundPtr clip(const std::string& name, double ms) {
+        return e().audio().loadSound(write(name, wav(ms)));
+    }
 
     // Plays with a completion that logs "channel:completed|stopped@time".
     int playLogged(const eng::SoundPtr& s, int channel = 0, int loops = 0) {
@@ -266,7 +274,9 @@ TEST_F(AudioTest, APlayWithoutAChannelNeverTakesTheReservedOnesNorTheMusic) {
     EXPECT_EQ(au.play(a, on(33)), 0);
     EXPECT_EQ(au.play(a, on(-1)), 0);
     for (const auto& r : au.played()) {
-        if (r.channel != 2) EXPECT_GE(r.channel, 4);
+        if (r.channel != 2) {
+            EXPECT_GE(r.channel, 4);
+        }
     }
 }
 
@@ -374,7 +384,7 @@ TEST_F(AudioTest, MissingOrUnreadableFilesGiveNoSound) {
 // SDL_mixer itself, on SDL's dummy driver, which consumes the mix in real time on SDL's audio
 // thread.
 class MixerTest : public AudioTest {
-protected:
+  protected:
     void SetUp() override {
         AudioTest::SetUp();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -383,7 +393,9 @@ protected:
     double waitFor(eng::Audio& au, std::size_t n, double seconds = 5) {
         auto start = std::chrono::steady_clock::now();
         auto elapsed = [&] {
-            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                             start)
+                .count();
         };
         while (log.size() < n && elapsed() < seconds * 1000) {
             au.pump(e().now());

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { dir_ = testing_support::freshDir("files"); }
     void TearDown() override {
         std::error_code ec;

@@ -20,8 +20,9 @@ TEST_F(EngineTest, AddressesAreRecordedOnTheNullBackendWithTheAnswerChosen) {
     urls->answer = false;
     EXPECT_FALSE(os.openUrl("social://page/1"));
     EXPECT_FALSE(os.composeMail("help@example.org", "Tillowby (Gen)"));  // the answer is still no
-    EXPECT_EQ(urls->opened, (std::vector<std::string>{"https://example.org/app", "social://page/1",
-                                                      "mailto:help@example.org?subject=Tillowby%20%28Gen%29"}));
+    EXPECT_EQ(urls->opened,
+              (std::vector<std::string>{"https://example.org/app", "social://page/1",
+                                        "mailto:help@example.org?subject=Tillowby%20%28Gen%29"}));
 }
 
 TEST(Mailto, TheSubjectIsPercentEncoded) {
@@ -82,10 +83,10 @@ TEST_F(Classroom, TheServiceKeepsWhatItWasToldAndAnswersOnTheLoop) {
     EXPECT_EQ(room->completed, (std::vector<std::string>{"org.example.fractions"}));
     EXPECT_EQ(room->saves, 2);
     EXPECT_EQ(room->calls,
-              (std::vector<std::string>{"register 2 items", "create org.example.fractions",
-                                        "start org.example.fractions", "progress 0.5", "save",
-                                        "score Score 70/100 org.example.fractions", "progress 1",
-                                        "complete org.example.fractions", "stop org.example.fractions", "save"}));
+              (std::vector<std::string>{
+                  "register 2 items", "create org.example.fractions", "start org.example.fractions",
+                  "progress 0.5", "save", "score Score 70/100 org.example.fractions", "progress 1",
+                  "complete org.example.fractions", "stop org.example.fractions", "save"}));
 }
 
 TEST_F(Classroom, ItLogsOnlyWhenVerbose) {

@@ -14,7 +14,7 @@ namespace {
 using testing_support::EngineTest;
 
 class PhysicsTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         e().physics().start();
@@ -112,8 +112,8 @@ TEST_F(PhysicsTest, CategoryAndMaskBitsDecideWhatTouches) {
     still.bounce = 0;
     auto floor = body("floor", 600, 700, 1200, 40, still);
     const std::vector<FilterCase> cases = {
-        {4, 8, false},       // the particles: they meet only category 8, which nothing is
-        {1, 0xFFFF, true},   // the default
+        {4, 8, false},      // the particles: they meet only category 8, which nothing is
+        {1, 0xFFFF, true},  // the default
         {8, 0xFFFF, true},
         {2, 0xFFFE, false},  // its mask leaves out the floor's category
     };
@@ -144,7 +144,8 @@ TEST_F(PhysicsTest, CategoryAndMaskBitsDecideWhatTouches) {
     advance(2000);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         bool onFloor = drops[i]->y < 700;
-        EXPECT_EQ(onFloor, cases[i].landsOnTheFloor) << "category " << cases[i].category << " mask " << cases[i].mask;
+        EXPECT_EQ(onFloor, cases[i].landsOnTheFloor)
+            << "category " << cases[i].category << " mask " << cases[i].mask;
     }
     EXPECT_GT(p1->x, 1000);  // passed straight through
     std::sort(pairs.begin(), pairs.end());
@@ -159,9 +160,8 @@ TEST_F(PhysicsTest, ASensorReportsAContactAndPushesNothing) {
     auto wall = body("wall", 900, 400, 40, 200);
     auto car = body("car", 300, 400, 40, 40);
     std::vector<std::string> mine;
-    e().physics().setCollisionListener(*gate, [&](const eng::Contact& c) {
-        mine.push_back(name(*c.a) + " met " + name(*c.b));
-    });
+    e().physics().setCollisionListener(
+        *gate, [&](const eng::Contact& c) { mine.push_back(name(*c.a) + " met " + name(*c.b)); });
     e().physics().setLinearVelocity(*car, 300, 0);
     advance(1000);  // through the gate, not yet at the wall
     EXPECT_EQ(mine, (std::vector<std::string>{"gate met car"}));
@@ -276,7 +276,7 @@ TEST_F(PhysicsTest, ABodyGoesWithItsObjectAndAFreedObjectIsNeverTouched) {
         auto gone = body("gone", 300, 100, 20, 20);
         gone->removeSelf();
         EXPECT_TRUE(e().physics().hasBody(*gone));  // until the step
-    }  // freed here
+    }                                               // freed here
     {
         auto group = eng::newGroup(nullptr);
         auto inner = eng::newRect(group, 0, 0, 10, 10);

@@ -22,7 +22,7 @@ const char* kEight = R"({"scale": 2,
                 {"name":"twice","start":3,"count":4,"time":400,"loopCount":2}]})";
 
 class SpriteTest : public EngineTest {
-protected:
+  protected:
     std::shared_ptr<eng::Sprite> eight(std::vector<eng::SpriteSequence> own = {}) {
         auto sheet = eng::SpriteSheet::parse(kEight, "sprites/test/sprites.png");
         EXPECT_TRUE(sheet);
@@ -48,7 +48,8 @@ TEST_F(SpriteTest, ASequenceLoopsAtItsTime) {
         if (seen.empty() || seen.back() != s->frame()) seen.push_back(s->frame());
     }
     // 2000 ms: two and a half passes, every frame shown in order.
-    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(seen,
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5}));
     EXPECT_TRUE(s->isPlaying());
 }
 
@@ -86,7 +87,7 @@ TEST_F(SpriteTest, ALoopCountStopsOnTheLastFrameAndPauseHoldsTheFrame) {
 
 TEST_F(SpriteTest, CodeMayGiveItsOwnSequences) {
     eng::SpriteSequence fast{"fast", 5, 2, 0, 0};  // no time: a frame per engine frame
-    eng::SpriteSequence bad{"bad", 7, 5, 100, 0};   // past the sheet's eight frames
+    eng::SpriteSequence bad{"bad", 7, 5, 100, 0};  // past the sheet's eight frames
     auto s = eight({bad, fast});
     ASSERT_EQ(s->sequences().size(), 1u);
     EXPECT_EQ(s->sequence(), "fast");
@@ -124,20 +125,24 @@ TEST_F(SpriteTest, AWrongDescriptionIsRefusedWithAReason) {
         {"scale as text", R"({"scale": "2", "frames": [{"x":0,"y":0,"w":5,"h":10}]})"},
         {"a sequence past the frames", R"({"frames": [{"x":0,"y":0,"w":5,"h":5}],
             "sequences": [{"name":"do","start":1,"count":2,"time":100}]})"},
-        {"a sequence without a name", R"({"frames": [{"x":0,"y":0,"w":5,"h":5}], "sequences": [{"count":1}]})"},
+        {"a sequence without a name",
+         R"({"frames": [{"x":0,"y":0,"w":5,"h":5}], "sequences": [{"count":1}]})"},
         {"a fractional count", R"({"frames": [{"x":0,"y":0,"w":5,"h":5},{"x":5,"y":0,"w":5,"h":5}],
             "sequences": [{"name":"do","count":1.5}]})"},
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_EQ(eng::SpriteSheet::parse(c.json, "sprites/x/sprites.png", &error), nullptr) << c.name;
-        EXPECT_NE(error.find("sprites/x/sprites.png"), std::string::npos) << c.name << ": " << error;
+        EXPECT_EQ(eng::SpriteSheet::parse(c.json, "sprites/x/sprites.png", &error), nullptr)
+            << c.name;
+        EXPECT_NE(error.find("sprites/x/sprites.png"), std::string::npos)
+            << c.name << ": " << error;
     }
     std::string error;
     EXPECT_EQ(eng::SpriteSheet::load("sprites/no-such-sprite", &error), nullptr);
     EXPECT_NE(error.find("sprites.json"), std::string::npos);
     // Without sequences a sheet still plays all its frames.
-    auto plain = eng::SpriteSheet::parse(R"({"frames": [{"x":0,"y":0,"w":5,"h":5},{"x":5,"y":0,"w":5,"h":5}]})", "p.png");
+    auto plain = eng::SpriteSheet::parse(
+        R"({"frames": [{"x":0,"y":0,"w":5,"h":5},{"x":5,"y":0,"w":5,"h":5}]})", "p.png");
     ASSERT_TRUE(plain);
     EXPECT_FLOAT_EQ(plain->scale, 1);
     auto s = eng::newSprite(nullptr, plain);

@@ -14,7 +14,7 @@ using eng::Phase;
 using testing_support::EngineTest;
 
 class Widgets : public EngineTest {
-protected:
+  protected:
     void touch(Phase p, float x, float y, int id = 0) { e().touch(id, p, x, y); }
     // A touch along points, one frame between them.
     void drag(std::vector<eng::Point> pts, int id = 0) {
@@ -106,11 +106,11 @@ TEST_F(Widgets, TheButtonShowsItsPressedImageWhileTheTouchStaysInside) {
 // --- Scroll view ------------------------------------------------------------------------------
 
 class ScrollTest : public Widgets {
-protected:
+  protected:
     // A horizontal strip 800 wide at (200, 300), 200 high, holding 20 tiles 150 apart: its
     // content runs to 20 * 150 = 3000.
-    std::shared_ptr<eng::ScrollView> strip(eng::ScrollDirection dir = eng::ScrollDirection::Horizontal,
-                                           float friction = 0.972f) {
+    std::shared_ptr<eng::ScrollView> strip(
+        eng::ScrollDirection dir = eng::ScrollDirection::Horizontal, float friction = 0.972f) {
         eng::ScrollViewOptions o;
         o.left = 200;
         o.top = 300;
@@ -303,7 +303,7 @@ TEST_F(Widgets, TheDiscFillsClockwiseFromTwelveAtAnEvenPace) {
     EXPECT_EQ(blue(660, 400), 0xFFu);  // right of the centre: filled
     EXPECT_LT(blue(540, 400), 0x80u);  // left of it: the faint background
     EXPECT_GT(blue(540, 400), 0x20u);
-    EXPECT_EQ(blue(760, 400), 0u);     // outside the disc
+    EXPECT_EQ(blue(760, 400), 0u);  // outside the disc
 }
 
 TEST_F(Widgets, ARingLeavesItsHoleEmpty) {
@@ -323,12 +323,13 @@ TEST_F(Widgets, ARingLeavesItsHoleEmpty) {
 // --- Alert ------------------------------------------------------------------------------------
 
 class AlertTest : public Widgets {
-protected:
+  protected:
     std::shared_ptr<eng::Alert> show(std::vector<std::string> buttons = {"Yes", "No", "Later"}) {
-        return eng::showAlert("Reset Rewards?", "Clear All Stickers/Rewards?", std::move(buttons),
-                              [this](const eng::AlertAnswer& a) {
-                                  answers.push_back(a.dismissed ? "dismissed" : std::to_string(a.index));
-                              });
+        return eng::showAlert(
+            "Reset Rewards?", "Clear All Stickers/Rewards?", std::move(buttons),
+            [this](const eng::AlertAnswer& a) {
+                answers.push_back(a.dismissed ? "dismissed" : std::to_string(a.index));
+            });
     }
     void tapOn(const eng::Object& o) {
         eng::Point p = centre(o);
@@ -400,8 +401,9 @@ TEST_F(AlertTest, ItLiesAboveEverythingOnTheStage) {
 // --- Text field -------------------------------------------------------------------------------
 
 class FieldTest : public Widgets {
-protected:
-    std::shared_ptr<eng::TextField> field(const std::string& tag, eng::InputType type = eng::InputType::Default,
+  protected:
+    std::shared_ptr<eng::TextField> field(const std::string& tag,
+                                          eng::InputType type = eng::InputType::Default,
                                           float y = 300) {
         eng::TextFieldOptions o;
         o.x = 600;
@@ -411,7 +413,9 @@ protected:
         o.text = "Sam";
         o.inputType = type;
         auto f = eng::newTextField(nullptr, o);
-        f->onEvent = [this, tag](const eng::TextFieldEvent& ev) { events.push_back(tag + ev.phase + ":" + ev.text); };
+        f->onEvent = [this, tag](const eng::TextFieldEvent& ev) {
+            events.push_back(tag + ev.phase + ":" + ev.text);
+        };
         return f;
     }
     std::vector<std::string> events;
@@ -430,8 +434,8 @@ TEST_F(FieldTest, ItsEventsComeInOrder) {
     e().key("backspace", "up");
     EXPECT_TRUE(e().key("return"));
     f->setFocus(false);
-    EXPECT_EQ(events, (std::vector<std::string>{"began:Ann", "editing:Annie", "editing:Anni", "submitted:Anni",
-                                                "ended:Anni"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"began:Ann", "editing:Annie", "editing:Anni",
+                                                "submitted:Anni", "ended:Anni"}));
     EXPECT_EQ(f->text(), "Anni");
     // Other keys go on to other listeners.
     f->setFocus(true);
@@ -460,14 +464,20 @@ struct TypedCase {
 TEST_F(FieldTest, TheNoEmojiHintRefusesEmojiAndControlCharacters) {
     const std::vector<TypedCase> cases = {
         {"Zoë", eng::InputType::NoEmoji, "Zoë"},
-        {"a\xF0\x9F\x98\x80" "b", eng::InputType::NoEmoji, "ab"},                           // grinning face
-        {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", eng::InputType::NoEmoji, ""},                  // thumbs up, skin tone
-        {"\xE2\x9D\xA4\xEF\xB8\x8F", eng::InputType::NoEmoji, ""},                          // heart and VS16
-        {"#\xEF\xB8\x8F\xE2\x83\xA3", eng::InputType::NoEmoji, "#"},                        // keycap
-        {"\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7", eng::InputType::NoEmoji, ""},                  // a flag
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         eng::InputType::NoEmoji, "ab"},                                    // grinning face
+        {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", eng::InputType::NoEmoji, ""},  // thumbs up, skin tone
+        {"\xE2\x9D\xA4\xEF\xB8\x8F", eng::InputType::NoEmoji, ""},          // heart and VS16
+        {"#\xEF\xB8\x8F\xE2\x83\xA3", eng::InputType::NoEmoji, "#"},        // keycap
+        {"\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7", eng::InputType::NoEmoji, ""},  // a flag
         {"\x01x\ty\x7F", eng::InputType::NoEmoji, "xy"},
-        {"\xC3", eng::InputType::NoEmoji, ""},                                              // broken UTF-8
-        {"a\xF0\x9F\x98\x80" "b", eng::InputType::Default, "a\xF0\x9F\x98\x80" "b"},
+        {"\xC3", eng::InputType::NoEmoji, ""},  // broken UTF-8
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         eng::InputType::Default,
+         "a\xF0\x9F\x98\x80"
+         "b"},
         {"two\nlines", eng::InputType::Default, "twolines"},
     };
     for (const auto& c : cases)
@@ -491,7 +501,8 @@ TEST_F(FieldTest, OneFieldHasTheFocusAndARemovedOneLetsGo) {
     EXPECT_FALSE(a->focused());
     EXPECT_TRUE(b->focused());
     e().input().text("!");
-    EXPECT_EQ(events, (std::vector<std::string>{"a.began:Sam", "a.ended:Sam", "b.began:Sam", "b.editing:Sam!"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"a.began:Sam", "a.ended:Sam", "b.began:Sam",
+                                                "b.editing:Sam!"}));
     EXPECT_EQ(a->text(), "Sam");
     events.clear();
     b->removeSelf();

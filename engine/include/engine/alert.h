@@ -15,12 +15,12 @@
 namespace eng {
 
 struct AlertAnswer {
-    int index = 0;           // 1 to 3: the button picked; 0 when dismissed
+    int index = 0;  // 1 to 3: the button picked; 0 when dismissed
     bool dismissed = false;
 };
 
 class Alert : public Group {
-public:
+  public:
     Alert(std::string title, std::string message, std::vector<std::string> buttons,
           std::function<void(const AlertAnswer&)> onAnswer);
     ~Alert() override;
@@ -36,10 +36,10 @@ public:
     // The box that holds title, message and buttons.
     std::shared_ptr<Object> box() const { return box_; }
 
-protected:
+  protected:
     void onRemoved() override;
 
-private:
+  private:
     friend std::shared_ptr<Alert> showAlert(const std::string&, const std::string&,
                                             std::vector<std::string>,
                                             std::function<void(const AlertAnswer&)>);

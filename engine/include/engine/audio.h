@@ -42,7 +42,7 @@ struct PlayRecord {
 };
 
 class Audio {
-public:
+  public:
     static constexpr int kChannels = 32;
     static constexpr int kMusicChannel = 1;
 

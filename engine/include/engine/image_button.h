@@ -16,12 +16,12 @@ namespace eng {
 
 struct ImageButtonOptions {
     float x = 0, y = 0;
-    std::string image;                           // resource path of the normal image
-    float width = 0, height = 0;                 // 0: the image's natural size
-    std::string pressedImage;                    // empty: the normal image
-    float pressedWidth = 0, pressedHeight = 0;   // 0: the normal size
-    std::string label;                           // empty: none
-    std::string font;                            // empty: the default text font
+    std::string image;                          // resource path of the normal image
+    float width = 0, height = 0;                // 0: the image's natural size
+    std::string pressedImage;                   // empty: the normal image
+    float pressedWidth = 0, pressedHeight = 0;  // 0: the normal size
+    std::string label;                          // empty: none
+    std::string font;                           // empty: the default text font
     float fontSize = 24;
     Color labelColor{1, 1, 1, 1};
     Color pressedLabelColor{1, 1, 1, 1};
@@ -34,7 +34,7 @@ struct ImageButtonOptions {
 };
 
 class ImageButton : public Group {
-public:
+  public:
     explicit ImageButton(const ImageButtonOptions& options);
 
     bool pressed() const { return pressed_; }
@@ -45,7 +45,7 @@ public:
 
     std::function<void(TouchEvent&)> onPress, onRelease, onEvent;
 
-private:
+  private:
     friend std::shared_ptr<ImageButton> newImageButton(Parent, const ImageButtonOptions&);
     void build(const ImageButtonOptions& o);
     bool handle(TouchEvent& e);

@@ -16,7 +16,7 @@ namespace eng {
 // Opens an address in the program that the operating system chooses for it (browser, store,
 // mail composer).
 class UrlOpener {
-public:
+  public:
     virtual ~UrlOpener() = default;
     // False when the address could not be handed over.
     virtual bool open(const std::string& url) = 0;
@@ -27,7 +27,7 @@ std::unique_ptr<UrlOpener> makeSystemUrlOpener();
 
 // Keeps every address it was asked to open and answers with a chosen result.
 class RecordingUrlOpener : public UrlOpener {
-public:
+  public:
     bool open(const std::string& url) override {
         opened.push_back(url);
         return answer;
@@ -39,7 +39,7 @@ public:
 // The store's own review prompt. Whether a prompt is really shown is the platform's decision and
 // nothing is reported back.
 class ReviewPrompt {
-public:
+  public:
     virtual ~ReviewPrompt() = default;
     virtual bool available() const = 0;
     virtual void request() = 0;
@@ -47,20 +47,20 @@ public:
 
 // The desktop has no review prompt: never available, a request does nothing.
 class NoReviewPrompt : public ReviewPrompt {
-public:
+  public:
     bool available() const override { return false; }
     void request() override {}
 };
 
 // For tests of code that uses a prompt: availability is chosen, requests are counted.
 class RecordingReviewPrompt : public ReviewPrompt {
-public:
+  public:
     explicit RecordingReviewPrompt(bool available = true) : available_(available) {}
     bool available() const override { return available_; }
     void request() override { ++requests; }
     int requests = 0;
 
-private:
+  private:
     bool available_;
 };
 
@@ -75,7 +75,7 @@ struct ClassroomItem {
 // The classroom-progress service: content items, one running activity at a time, its progress
 // and scores.
 class Classroom {
-public:
+  public:
     virtual ~Classroom() = default;
     virtual void registerContent(const std::vector<ClassroomItem>& items) = 0;
     // Asks for the activity of an item; ready runs on the main loop once the service has it.
@@ -92,7 +92,7 @@ public:
 // The desktop's classroom service: keeps in memory what it was told and, when the engine is
 // verbose, logs each call. Also what tests read.
 class RecordingClassroom : public Classroom {
-public:
+  public:
     struct Score {
         std::string title;
         double score = 0, maximum = 0;
@@ -110,8 +110,8 @@ public:
     void save() override;
 
     std::vector<ClassroomItem> content;
-    std::string activity;       // identifier of the activity last created
-    bool running = false;       // started and not stopped
+    std::string activity;  // identifier of the activity last created
+    bool running = false;  // started and not stopped
     double progress = 0;
     std::vector<Score> scores;
     std::vector<std::string> completed;
@@ -119,13 +119,13 @@ public:
     // Every call in order, one line each ("start", "progress 0.5", "save", ...).
     std::vector<std::string> calls;
 
-private:
+  private:
     void note(const std::string& line);
 };
 
 // The platform's services, reached through Engine::os().
 class Os {
-public:
+  public:
     // recording: keep the addresses instead of opening them (tests and the null backend).
     explicit Os(bool recording);
 
@@ -157,7 +157,7 @@ public:
         return dynamic_cast<RecordingClassroom*>(classroom_.get());
     }
 
-private:
+  private:
     std::unique_ptr<UrlOpener> urls_;
     std::unique_ptr<ReviewPrompt> review_;
     std::unique_ptr<Classroom> classroom_;

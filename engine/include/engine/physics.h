@@ -54,7 +54,7 @@ struct Contact {
 };
 
 class Physics {
-public:
+  public:
     static constexpr float kUnitsPerMetre = 30.f;
 
     virtual ~Physics() = default;

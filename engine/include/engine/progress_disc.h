@@ -20,7 +20,7 @@ struct ProgressDiscOptions {
 };
 
 class ProgressDisc : public Group {
-public:
+  public:
     explicit ProgressDisc(const ProgressDiscOptions& options);
     ~ProgressDisc() override;
 
@@ -36,7 +36,7 @@ public:
     Mesh& backgroundMesh() { return *back_; }
     Mesh& fillMesh() { return *front_; }
 
-private:
+  private:
     friend std::shared_ptr<ProgressDisc> newProgressDisc(Parent, const ProgressDiscOptions&);
     void build(const ProgressDiscOptions& o);
     void show(float f);

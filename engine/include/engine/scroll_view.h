@@ -30,7 +30,7 @@ struct ScrollViewOptions {
 };
 
 class ScrollView : public Group {
-public:
+  public:
     explicit ScrollView(const ScrollViewOptions& options);
     ~ScrollView() override;
 
@@ -53,10 +53,10 @@ public:
     void setViewPosition(float left, float top);
     ScrollDirection direction() const { return dir_; }
 
-protected:
+  protected:
     void onRemoved() override;
 
-private:
+  private:
     friend std::shared_ptr<ScrollView> newScrollView(Parent, const ScrollViewOptions&);
     void build();
     bool handle(TouchEvent& e);
@@ -76,9 +76,9 @@ private:
 
     struct Drag {
         int id = 0;
-        Point last;         // parent coordinates
+        Point last;  // parent coordinates
         double lastTime = 0;
-        Point velocity;     // units per ms of the offset
+        Point velocity;  // units per ms of the offset
     };
     std::optional<Drag> drag_;
     Point fling_;

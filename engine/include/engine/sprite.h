@@ -29,19 +29,21 @@ class Ticker;
 
 struct SpriteSequence {
     std::string name;
-    int start = 1;      // first frame of the sheet, from 1
+    int start = 1;  // first frame of the sheet, from 1
     int count = 1;
     double time = 0;    // ms for one pass; 0: one frame per engine frame
     int loopCount = 0;  // passes; 0: without end
 };
 
 class SpriteSheet {
-public:
+  public:
     // Reads <folder>/sprites.json (folder relative to the resource folder). Null when it is
     // missing or wrong; error (and the log) then says what is wrong.
-    static std::shared_ptr<const SpriteSheet> load(const std::string& folder, std::string* error = nullptr);
+    static std::shared_ptr<const SpriteSheet> load(const std::string& folder,
+                                                   std::string* error = nullptr);
     // From the description's text, for a sheet picture at imagePath.
-    static std::shared_ptr<const SpriteSheet> parse(const std::string& json, const std::string& imagePath,
+    static std::shared_ptr<const SpriteSheet> parse(const std::string& json,
+                                                    const std::string& imagePath,
                                                     std::string* error = nullptr);
 
     std::string image;  // resource path of the picture
@@ -52,7 +54,7 @@ public:
 };
 
 class Sprite : public Image {
-public:
+  public:
     // With no sequences the sheet's own are used; with none there either, one sequence "all" of
     // every frame.
     Sprite(std::shared_ptr<const SpriteSheet> sheet, std::vector<SpriteSequence> sequences = {});
@@ -72,10 +74,10 @@ public:
     const SpriteSheet& sheet() const { return *sheet_; }
     const std::vector<SpriteSequence>& sequences() const { return sequences_; }
 
-protected:
+  protected:
     void onRemoved() override;
 
-private:
+  private:
     const SpriteSequence& current() const { return sequences_[seq_]; }
     double frameTime() const;
     void show(int frame);

@@ -38,7 +38,7 @@ struct TextFieldOptions {
 };
 
 class TextField : public Group {
-public:
+  public:
     explicit TextField(const TextFieldOptions& options);
     ~TextField() override;
 
@@ -53,10 +53,10 @@ public:
     // What typing would keep of a piece of text for this input type.
     static std::string admissible(const std::string& typed, InputType type);
 
-protected:
+  protected:
     void onRemoved() override;
 
-private:
+  private:
     friend std::shared_ptr<TextField> newTextField(Parent, const TextFieldOptions&);
     void build(const TextFieldOptions& o);
     void typed(const std::string& utf8);

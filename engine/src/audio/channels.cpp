@@ -13,7 +13,9 @@ void note(const std::string& line) {
 }
 }  // namespace
 
-double ChannelAudio::clock() const { return hasEngine() ? engine().now() : 0; }
+double ChannelAudio::clock() const {
+    return hasEngine() ? engine().now() : 0;
+}
 
 SoundPtr ChannelAudio::load(const std::string& path, bool stream) {
     std::filesystem::path file = dir_ / path;
@@ -146,11 +148,14 @@ bool ChannelAudio::isPlaying(int channel) const {
 }
 
 bool ChannelAudio::isActive(int channel) const {
-    if (channel == 0) return std::any_of(voices_.begin(), voices_.end(), [](auto& v) { return v.has_value(); });
+    if (channel == 0)
+        return std::any_of(voices_.begin(), voices_.end(), [](auto& v) { return v.has_value(); });
     return channel >= 1 && channel <= kChannels && voices_[channel].has_value();
 }
 
-float ChannelAudio::effectiveVolume(int channel) const { return volumes_[0] * volumes_[channel]; }
+float ChannelAudio::effectiveVolume(int channel) const {
+    return volumes_[0] * volumes_[channel];
+}
 
 void ChannelAudio::setVolume(float v, int channel) {
     if (channel < 0 || channel > kChannels) return;
@@ -164,7 +169,9 @@ float ChannelAudio::volume(int channel) const {
     return volumes_[channel];
 }
 
-void ChannelAudio::reserveChannels(int count) { reserved_ = std::clamp(count, 0, kChannels); }
+void ChannelAudio::reserveChannels(int count) {
+    reserved_ = std::clamp(count, 0, kChannels);
+}
 
 void ChannelAudio::dispose(const SoundPtr& sound) {
     if (!sound || sound->disposed) return;
@@ -180,9 +187,13 @@ void ChannelAudio::dispose(const SoundPtr& sound) {
     deliver(stopped, false);
 }
 
-double ChannelAudio::duration(const SoundPtr& sound) const { return sound ? sound->lengthMs : 0; }
+double ChannelAudio::duration(const SoundPtr& sound) const {
+    return sound ? sound->lengthMs : 0;
+}
 
-std::string ChannelAudio::path(const SoundPtr& sound) const { return sound ? sound->path : ""; }
+std::string ChannelAudio::path(const SoundPtr& sound) const {
+    return sound ? sound->path : "";
+}
 
 void ChannelAudio::pump(double now) {
     struct Due {
@@ -205,7 +216,8 @@ void ChannelAudio::pump(double now) {
             due.push_back(Due{c, v->due, std::move(*v)});
             v.reset();
         }
-        std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
+        std::stable_sort(due.begin(), due.end(),
+                         [](const Due& a, const Due& b) { return a.at < b.at; });
     }
     for (auto& d : due) {
         if (!d.voice.onComplete) continue;

@@ -15,19 +15,19 @@
 namespace eng {
 
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
-    std::string path;             // as given to load
-    std::filesystem::path file;   // where it was read
+    std::string path;            // as given to load
+    std::filesystem::path file;  // where it was read
     bool stream = false;
-    double lengthMs = 0;          // one pass
+    double lengthMs = 0;  // one pass
     bool disposed = false;
 };
 
 namespace audio_detail {
 
 class ChannelAudio : public Audio {
-public:
+  public:
     explicit ChannelAudio(std::filesystem::path resourceDir) : dir_(std::move(resourceDir)) {}
     ~ChannelAudio() override = default;
 
@@ -58,14 +58,14 @@ public:
         std::uint64_t generation = 0;
     };
 
-protected:
+  protected:
     // A clip on a channel.
     struct Voice {
         SoundPtr sound;
         std::function<void(const AudioDone&)> onComplete;
         int loops = 0;
         std::uint64_t generation = 0;
-        double due = 0;       // clock backends: when it plays out
+        double due = 0;  // clock backends: when it plays out
         bool paused = false;
         double pausedAt = 0;
     };
@@ -74,7 +74,9 @@ protected:
     virtual SoundPtr makeSound() { return std::make_shared<Sound>(); }
     // Decodes or opens the file once it is known to exist and have a length. False: unusable.
     virtual bool openSound(Sound&, std::string& error) { return true; }
-    virtual bool startNative(int channel, Sound&, int loops, std::uint64_t generation) { return true; }
+    virtual bool startNative(int channel, Sound&, int loops, std::uint64_t generation) {
+        return true;
+    }
     virtual void haltNative(int channel) {}
     virtual void pauseNative(int channel) {}
     virtual void resumeNative(int channel) {}
@@ -96,7 +98,7 @@ protected:
     std::array<std::optional<Voice>, kChannels + 1> voices_;  // index: the channel
     std::array<std::uint64_t, kChannels + 1> generation_{};
 
-private:
+  private:
     SoundPtr load(const std::string& path, bool stream);
     int freeChannel() const;
 

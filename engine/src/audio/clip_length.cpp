@@ -131,7 +131,8 @@ double mp3Length(const unsigned char* d, std::size_t n, std::string* error) {
         bool ok = mpegHeader(d + pos, f) && (rate == 0 || f.rate == rate);
         if (ok && pos + static_cast<std::size_t>(f.bytes) + 4 <= n) {
             MpegFrame next;
-            ok = mpegHeader(d + pos + f.bytes, next) || std::memcmp(d + pos + f.bytes, "TAG", 3) == 0 ||
+            ok = mpegHeader(d + pos + f.bytes, next) ||
+                 std::memcmp(d + pos + f.bytes, "TAG", 3) == 0 ||
                  std::memcmp(d + pos + f.bytes, "APET", 4) == 0 ||
                  std::memcmp(d + pos + f.bytes, "LYRI", 4) == 0;
         } else if (ok && pos + static_cast<std::size_t>(f.bytes) > n) {
@@ -208,7 +209,8 @@ double clipLengthMs(const unsigned char* d, std::size_t n, std::string* error) {
 double clipLengthMs(const std::filesystem::path& file, std::string* error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return fail(error, "cannot read " + file.string());
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
     if (in.bad()) return fail(error, "cannot read " + file.string());
     return clipLengthMs(bytes.data(), bytes.size(), error);
 }

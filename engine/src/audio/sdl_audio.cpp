@@ -41,8 +41,12 @@ void report(int channel) {
     g_reports.finished.push_back({channel, g_reports.generation[channel].load()});
 }
 
-void SDLCALL channelFinished(int mixerChannel) { report(mixerChannel + 1); }
-void SDLCALL musicFinished() { report(Audio::kMusicChannel); }
+void SDLCALL channelFinished(int mixerChannel) {
+    report(mixerChannel + 1);
+}
+void SDLCALL musicFinished() {
+    report(Audio::kMusicChannel);
+}
 
 // Whether the mixer is still open; sounds that outlive the backend must not free into a closed
 // mixer.
@@ -51,7 +55,7 @@ struct Life {
 };
 
 class MixerSound : public Sound {
-public:
+  public:
     explicit MixerSound(std::shared_ptr<Life> life) : life(std::move(life)) {}
     ~MixerSound() override { release(); }
     void release() {
@@ -80,8 +84,9 @@ public:
 };
 
 class MixerAudio : public ChannelAudio {
-public:
-    explicit MixerAudio(const std::string& dir) : ChannelAudio(dir), life_(std::make_shared<Life>()) {
+  public:
+    explicit MixerAudio(const std::string& dir)
+        : ChannelAudio(dir), life_(std::make_shared<Life>()) {
         g_reports.mainThread = std::this_thread::get_id();
         {
             std::lock_guard<std::mutex> lock(g_reports.mutex);
@@ -110,7 +115,7 @@ public:
 
     bool audible() const override { return true; }
 
-protected:
+  protected:
     SoundPtr makeSound() override {
         std::erase_if(sounds_, [](const std::weak_ptr<Sound>& w) { return w.expired(); });
         auto s = std::make_shared<MixerSound>(life_);
@@ -177,7 +182,7 @@ protected:
         return out;
     }
 
-private:
+  private:
     static bool failed(const MixerSound& s) {
         note("mixer: " + s.path + ": " + Mix_GetError());
         return false;

@@ -21,16 +21,22 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kUnits = Physics::kUnitsPerMetre;
 
-float toRadians(float degrees) { return degrees * kPi / 180.f; }
-float toDegrees(float radians) { return radians * 180.f / kPi; }
+float toRadians(float degrees) {
+    return degrees * kPi / 180.f;
+}
+float toDegrees(float radians) {
+    return radians * 180.f / kPi;
+}
 
 void note(const std::string& line) {
     if (hasEngine()) engine().log("physics: " + line);
 }
 
 class Box2dPhysics : public Physics, private b2ContactListener {
-public:
-    Box2dPhysics() : world_(std::make_unique<b2World>(b2Vec2(0, 9.8f))) { world_->SetContactListener(this); }
+  public:
+    Box2dPhysics() : world_(std::make_unique<b2World>(b2Vec2(0, 9.8f))) {
+        world_->SetContactListener(this);
+    }
 
     ~Box2dPhysics() override {
         // The world frees every body with it.
@@ -61,7 +67,7 @@ public:
         }
         removeBody(*object);
         b2BodyDef bd;
-        bd.type = def.type == BodyType::Static    ? b2_staticBody
+        bd.type = def.type == BodyType::Static      ? b2_staticBody
                   : def.type == BodyType::Kinematic ? b2_kinematicBody
                                                     : b2_dynamicBody;
         bd.position.Set(object->x / kUnits, object->y / kUnits);
@@ -165,7 +171,8 @@ public:
         listeners_.emplace_back(id, std::move(listener));
         return id;
     }
-    void setCollisionListener(const Object& o, std::function<void(const Contact&)> listener) override {
+    void setCollisionListener(const Object& o,
+                              std::function<void(const Contact&)> listener) override {
         if (auto* r = find(o)) r->listener = std::move(listener);
     }
     void removeListener(ListenerId id) override {
@@ -185,7 +192,7 @@ public:
         sweep();
     }
 
-private:
+  private:
     struct Record {
         std::weak_ptr<Object> object;
         const Object* raw = nullptr;
@@ -279,7 +286,8 @@ private:
             std::vector<ListenerId> ids;
             for (auto& l : listeners_) ids.push_back(l.first);
             for (ListenerId lid : ids) {
-                auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](auto& e) { return e.first == lid; });
+                auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                                       [&](auto& e) { return e.first == lid; });
                 if (it == listeners_.end() || !it->second) continue;
                 auto fn = it->second;
                 fn(ab);
@@ -307,6 +315,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Physics> Physics::create() { return std::make_unique<Box2dPhysics>(); }
+std::unique_ptr<Physics> Physics::create() {
+    return std::make_unique<Box2dPhysics>();
+}
 
 }  // namespace eng

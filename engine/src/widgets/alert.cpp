@@ -8,16 +8,22 @@ namespace eng {
 
 namespace {
 constexpr float kBoxWidth = 620, kPad = 30, kButtonHeight = 84;
-const Color kTitle{0.1f, 0.1f, 0.1f, 1}, kMessage{0.3f, 0.3f, 0.3f, 1}, kButton{0.1f, 0.45f, 0.95f, 1};
+const Color kTitle{0.1f, 0.1f, 0.1f, 1}, kMessage{0.3f, 0.3f, 0.3f, 1},
+    kButton{0.1f, 0.45f, 0.95f, 1};
 const Color kLine{0.82f, 0.82f, 0.82f, 1}, kIdle{0, 0, 0, 0}, kHeld{0, 0, 0, 0.08f};
 }  // namespace
 
 Alert::Alert(std::string title, std::string message, std::vector<std::string> buttons,
              std::function<void(const AlertAnswer&)> onAnswer)
-    : title_(std::move(title)), message_(std::move(message)), labels_(std::move(buttons)), onAnswer_(std::move(onAnswer)) {
+    : title_(std::move(title)),
+      message_(std::move(message)),
+      labels_(std::move(buttons)),
+      onAnswer_(std::move(onAnswer)) {
     if (labels_.empty()) labels_.push_back("OK");
     if (labels_.size() > 3) {
-        if (hasEngine()) engine().log("alert: only the first three of " + std::to_string(labels_.size()) + " buttons are shown");
+        if (hasEngine())
+            engine().log("alert: only the first three of " + std::to_string(labels_.size()) +
+                         " buttons are shown");
         labels_.resize(3);
     }
 }
@@ -142,7 +148,9 @@ std::shared_ptr<Object> Alert::button(int index) const {
     return buttons_[static_cast<std::size_t>(index - 1)];
 }
 
-void Alert::dismiss() { answer(AlertAnswer{0, true}); }
+void Alert::dismiss() {
+    answer(AlertAnswer{0, true});
+}
 
 void Alert::answer(const AlertAnswer& a) {
     if (!open_) return;

@@ -15,7 +15,8 @@ ImageButton::ImageButton(const ImageButtonOptions& o)
 }
 
 void ImageButton::build(const ImageButtonOptions& o) {
-    normal_ = o.width > 0 && o.height > 0 ? newImage(this, o.image, o.width, o.height) : newImage(this, o.image);
+    normal_ = o.width > 0 && o.height > 0 ? newImage(this, o.image, o.width, o.height)
+                                          : newImage(this, o.image);
     std::string overPath = o.pressedImage.empty() ? o.image : o.pressedImage;
     float ow = o.pressedWidth > 0 ? o.pressedWidth : normal_->width();
     float oh = o.pressedHeight > 0 ? o.pressedHeight : normal_->height();
@@ -50,7 +51,9 @@ void ImageButton::setLabel(const std::string& text) {
 
 bool ImageButton::inside(float px, float py) const {
     Point p = contentToLocal(px, py);
-    auto in = [&](const Image& img) { return img.localBounds().contains(p.x - img.x, p.y - img.y); };
+    auto in = [&](const Image& img) {
+        return img.localBounds().contains(p.x - img.x, p.y - img.y);
+    };
     return in(*normal_) || in(*over_);
 }
 

@@ -63,7 +63,9 @@ void ProgressDisc::setFraction(float f) {
     show(f);
 }
 
-bool ProgressDisc::animating() const { return ticker_->running(); }
+bool ProgressDisc::animating() const {
+    return ticker_->running();
+}
 
 void ProgressDisc::animateTo(float f, double ms) {
     ticker_->stop();

@@ -44,8 +44,8 @@ Bounds ScrollView::contentExtent() const {
         if (c == area_ || !c->isVisible) continue;
         Affine t = c->localTransform();
         Bounds lb = c->localBounds();
-        for (Point p : {t.apply(lb.xMin, lb.yMin), t.apply(lb.xMax, lb.yMin), t.apply(lb.xMax, lb.yMax),
-                        t.apply(lb.xMin, lb.yMax)})
+        for (Point p : {t.apply(lb.xMin, lb.yMin), t.apply(lb.xMax, lb.yMin),
+                        t.apply(lb.xMax, lb.yMax), t.apply(lb.xMin, lb.yMax)})
             b = b.united(Bounds{p.x, p.y, p.x, p.y});
     }
     return b;
@@ -83,7 +83,9 @@ Point ScrollView::toParent(float px, float py) const {
     return {px, py};
 }
 
-bool ScrollView::moving() const { return drag_.has_value() || ticker_->running(); }
+bool ScrollView::moving() const {
+    return drag_.has_value() || ticker_->running();
+}
 
 void ScrollView::beginDrag(const TouchEvent& e) {
     ticker_->stop();
@@ -116,7 +118,8 @@ bool ScrollView::handle(TouchEvent& e) {
             double dt = now - drag_->lastTime;
             if (dt > 0) {
                 Point inst{static_cast<float>(-dx / dt), static_cast<float>(-dy / dt)};
-                drag_->velocity = {0.6f * inst.x + 0.4f * drag_->velocity.x, 0.6f * inst.y + 0.4f * drag_->velocity.y};
+                drag_->velocity = {0.6f * inst.x + 0.4f * drag_->velocity.x,
+                                   0.6f * inst.y + 0.4f * drag_->velocity.y};
                 drag_->lastTime = now;
             }
             drag_->last = p;
@@ -135,7 +138,8 @@ bool ScrollView::handle(TouchEvent& e) {
                 double dt = t - tickTime_;
                 tickTime_ = t;
                 float ox = sx_, oy = sy_;
-                setOffset(sx_ + fling_.x * static_cast<float>(dt), sy_ + fling_.y * static_cast<float>(dt));
+                setOffset(sx_ + fling_.x * static_cast<float>(dt),
+                          sy_ + fling_.y * static_cast<float>(dt));
                 // Reaching an edge ends the motion along that axis.
                 if (sx_ == ox) fling_.x = 0;
                 if (sy_ == oy) fling_.y = 0;

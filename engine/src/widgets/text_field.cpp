@@ -17,12 +17,12 @@ std::weak_ptr<TextField> g_focused;
 // Code points that draw as emoji (pictographs, dingbats, flags, skin tones) or join them.
 bool isEmoji(char32_t c) {
     static const std::pair<char32_t, char32_t> ranges[] = {
-        {0x1F000, 0x1FAFF}, {0x2600, 0x27BF},  {0x231A, 0x231B},  {0x2328, 0x2328},   {0x23CF, 0x23CF},
-        {0x23E9, 0x23F3},   {0x23F8, 0x23FA},  {0x2B05, 0x2B07},  {0x2B1B, 0x2B1C},   {0x2B50, 0x2B50},
-        {0x2B55, 0x2B55},   {0x2934, 0x2935},  {0x25AA, 0x25AB},  {0x25B6, 0x25B6},   {0x25C0, 0x25C0},
-        {0x25FB, 0x25FE},   {0x2194, 0x2199},  {0x21A9, 0x21AA},  {0x203C, 0x203C},   {0x2049, 0x2049},
-        {0x2122, 0x2122},   {0x2139, 0x2139},  {0x24C2, 0x24C2},  {0x3030, 0x3030},   {0x303D, 0x303D},
-        {0x3297, 0x3297},   {0x3299, 0x3299},  {0x200D, 0x200D},  {0x20E3, 0x20E3},   {0xFE0E, 0xFE0F},
+        {0x1F000, 0x1FAFF}, {0x2600, 0x27BF}, {0x231A, 0x231B}, {0x2328, 0x2328}, {0x23CF, 0x23CF},
+        {0x23E9, 0x23F3},   {0x23F8, 0x23FA}, {0x2B05, 0x2B07}, {0x2B1B, 0x2B1C}, {0x2B50, 0x2B50},
+        {0x2B55, 0x2B55},   {0x2934, 0x2935}, {0x25AA, 0x25AB}, {0x25B6, 0x25B6}, {0x25C0, 0x25C0},
+        {0x25FB, 0x25FE},   {0x2194, 0x2199}, {0x21A9, 0x21AA}, {0x203C, 0x203C}, {0x2049, 0x2049},
+        {0x2122, 0x2122},   {0x2139, 0x2139}, {0x24C2, 0x24C2}, {0x3030, 0x3030}, {0x303D, 0x303D},
+        {0x3297, 0x3297},   {0x3299, 0x3299}, {0x200D, 0x200D}, {0x20E3, 0x20E3}, {0xFE0E, 0xFE0F},
         {0xE0020, 0xE007F},
     };
     for (auto [lo, hi] : ranges)
@@ -30,7 +30,9 @@ bool isEmoji(char32_t c) {
     return false;
 }
 
-bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+bool isControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
 
 // Splits UTF-8 into code points with their bytes; broken sequences are left out.
 std::vector<std::pair<char32_t, std::string>> decode(const std::string& s) {
@@ -93,7 +95,8 @@ void TextField::build(const TextFieldOptions& o) {
         box->setFillColor(1, 1, 1, 0);  // catches taps, shows nothing
     }
     float size = o.fontSize > 0 ? o.fontSize : 0.6f * h_;
-    shown_ = std::make_shared<Text>(text_, o.font.empty() ? TextOptions{}.font : o.font, size, 0, TextAlign::Left);
+    shown_ = std::make_shared<Text>(text_, o.font.empty() ? TextOptions{}.font : o.font, size, 0,
+                                    TextAlign::Left);
     shown_->anchorX = 0;
     shown_->setFillColor(o.textColor);
     insert(shown_);
@@ -169,7 +172,9 @@ void TextField::release() {
     if (caret_) caret_->isVisible = false;
 }
 
-void TextField::onRemoved() { release(); }
+void TextField::onRemoved() {
+    release();
+}
 
 void TextField::typed(const std::string& utf8) {
     if (!focused_) return;

@@ -10,7 +10,7 @@
 namespace eng::detail {
 
 class Ticker {
-public:
+  public:
     Ticker() = default;
     Ticker(const Ticker&) = delete;
     Ticker& operator=(const Ticker&) = delete;
@@ -23,24 +23,26 @@ public:
         engine_ = &engine();
         auto id = std::make_shared<ListenerId>(0);
         std::weak_ptr<Object> weak = owner;
-        *id = engine_->runtime().addFrameListener([weak, id, fn = std::move(fn)](const FrameEvent& e) {
-            auto o = weak.lock();
-            if (*id == 0) return;
-            if (!o || o->removed() || !fn(e.time)) {
-                engine().runtime().removeListener(*id);
-                *id = 0;
-            }
-        });
+        *id = engine_->runtime().addFrameListener(
+            [weak, id, fn = std::move(fn)](const FrameEvent& e) {
+                auto o = weak.lock();
+                if (*id == 0) return;
+                if (!o || o->removed() || !fn(e.time)) {
+                    engine().runtime().removeListener(*id);
+                    *id = 0;
+                }
+            });
         id_ = id;
     }
     void stop() {
-        if (id_ && *id_ && hasEngine() && &engine() == engine_) engine_->runtime().removeListener(*id_);
+        if (id_ && *id_ && hasEngine() && &engine() == engine_)
+            engine_->runtime().removeListener(*id_);
         if (id_) *id_ = 0;
         id_.reset();
     }
     bool running() const { return id_ && *id_ != 0; }
 
-private:
+  private:
     Engine* engine_ = nullptr;
     std::shared_ptr<ListenerId> id_;
 };
