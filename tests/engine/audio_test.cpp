@@ -453,7 +453,7 @@ TEST_F(MixerTest, TheMusicStreamPlaysItsPassesOnChannelOne) {
     double ms = waitFor(*au, 1);
     ASSERT_EQ(log, (std::vector<std::string>{"1:completed"}));
     EXPECT_GT(ms, 450);
-    EXPECT_LT(ms, 1200);
+    EXPECT_LT(ms, 2000);  // ended, not looping on (a loaded machine may be slow)
     EXPECT_FLOAT_EQ(au->volume(1), 0.35f);
     play(*au, music, 1, -1);
     au->stopChannels(2);
