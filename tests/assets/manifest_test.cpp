@@ -192,7 +192,7 @@ TEST(AssetFiles, PictureSizeComesFromPngAndJpegHeaders) {
   // A JPEG with an APP0 segment before its baseline frame header (SOF0): 987 wide, 63 high.
   std::string jpeg("\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0"
                    "\xff\xc0\0\x11\x08\0\x3f\x03\xdb\x03\x01\x22\0\x02\x11\x01\x03\x11\x01",
-                   41);
+                   39);
   // A progressive JPEG (SOF2) after a Huffman table (DHT, 0xC4, which is not a frame header).
   std::string progressive("\xff\xd8\xff\xc4\0\x04\0\0\xff\xc2\0\x0b\x08\x01\x00\x02\x00\x01\x01\x11\0", 21);
   struct Case {
