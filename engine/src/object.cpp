@@ -81,14 +81,7 @@ static Bounds transformBounds(const Affine& t, const Bounds& b) {
     if (b.empty()) return b;
     Point pts[4] = {t.apply(b.xMin, b.yMin), t.apply(b.xMax, b.yMin), t.apply(b.xMax, b.yMax),
                     t.apply(b.xMin, b.yMax)};
-    Bounds r{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
-    for (auto& p : pts) {
-        r.xMin = std::min(r.xMin, p.x);
-        r.yMin = std::min(r.yMin, p.y);
-        r.xMax = std::max(r.xMax, p.x);
-        r.yMax = std::max(r.yMax, p.y);
-    }
-    return r;
+    return Bounds::around(pts);
 }
 
 Bounds Object::contentBounds() const { return transformBounds(contentTransform(), localBounds()); }
@@ -148,14 +141,7 @@ Bounds Group::localBounds() const {
 
 Bounds Mesh::localBounds() const {
     if (triangles.empty()) return {0, 0, 0, 0};
-    Bounds b{triangles[0].x, triangles[0].y, triangles[0].x, triangles[0].y};
-    for (auto& p : triangles) {
-        b.xMin = std::min(b.xMin, p.x);
-        b.yMin = std::min(b.yMin, p.y);
-        b.xMax = std::max(b.xMax, p.x);
-        b.yMax = std::max(b.yMax, p.y);
-    }
-    return b;
+    return Bounds::around(triangles);
 }
 
 }  // namespace eng

@@ -201,16 +201,10 @@ void drawMesh(Ctx& c, const Mesh& m, const Affine& t, float alpha) {
 bool clipFor(const Affine& t, const Bounds& clip, const SDL_Rect* current, SDL_Rect* out) {
     Point pts[4] = {t.apply(clip.xMin, clip.yMin), t.apply(clip.xMax, clip.yMin),
                     t.apply(clip.xMax, clip.yMax), t.apply(clip.xMin, clip.yMax)};
-    float x0 = pts[0].x, y0 = pts[0].y, x1 = pts[0].x, y1 = pts[0].y;
-    for (auto& p : pts) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    SDL_Rect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
-    r.w = static_cast<int>(std::ceil(x1)) - r.x;
-    r.h = static_cast<int>(std::ceil(y1)) - r.y;
+    Bounds px = Bounds::around(pts);
+    SDL_Rect r{static_cast<int>(std::floor(px.xMin)), static_cast<int>(std::floor(px.yMin)), 0, 0};
+    r.w = static_cast<int>(std::ceil(px.xMax)) - r.x;
+    r.h = static_cast<int>(std::ceil(px.yMax)) - r.y;
     if (current) {
         SDL_Rect both;
         if (!SDL_IntersectRect(&r, current, &both)) return false;

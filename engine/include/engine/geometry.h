@@ -31,6 +31,16 @@ struct Bounds {
     bool contains(float x, float y) const { return x >= xMin && x <= xMax && y >= yMin && y <= yMax; }
     bool empty() const { return xMax < xMin || yMax < yMin; }
     static Bounds none() { return Bounds{1, 1, 0, 0}; }
+    // The smallest box around points (none when there are none).
+    template <class Points>
+    static Bounds around(const Points& points) {
+        Bounds r = none();
+        for (const auto& p : points) r = r.empty() ? Bounds{p.x, p.y, p.x, p.y} : r.including(p);
+        return r;
+    }
+    Bounds including(const auto& p) const {
+        return {std::min(xMin, p.x), std::min(yMin, p.y), std::max(xMax, p.x), std::max(yMax, p.y)};
+    }
     Bounds united(const Bounds& o) const {
         if (empty()) return o;
         if (o.empty()) return *this;
