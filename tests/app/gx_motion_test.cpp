@@ -17,17 +17,6 @@ using namespace app::gx;
 class GxMotionTest : public testing_support::AppTest {
 protected:
     std::shared_ptr<eng::Rect> object(float y = 400) { return eng::newRect(nullptr, 600, y, 100, 100); }
-    // The virtual clock runs every frame due by the time asked for, in frames of 33.3 ms; times
-    // here count from the start of the test.
-    void advance(double ms) {
-        elapsed_ += ms;
-        AppTest::advance(ms);
-    }
-    // Runs to the last frame at or before t.
-    void advanceTo(double t) {
-        if (t > elapsed_) advance(t - elapsed_);
-    }
-    double elapsed_ = 0;
 };
 
 TEST_F(GxMotionTest, PulseBreathesBelowItsScale) {

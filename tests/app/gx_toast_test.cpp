@@ -23,17 +23,6 @@ protected:
     std::shared_ptr<eng::Group> newest() {
         return std::dynamic_pointer_cast<eng::Group>(e().stage().children().back());
     }
-    // The virtual clock runs every frame due by the time asked for, in frames of 33.3 ms; times
-    // here count from the start of the test.
-    void advance(double ms) {
-        elapsed_ += ms;
-        AppTest::advance(ms);
-    }
-    // Runs to the last frame at or before t.
-    void advanceTo(double t) {
-        if (t > elapsed_) advance(t - elapsed_);
-    }
-    double elapsed_ = 0;
     const app::Metrics& m() { return app::g().metrics; }
 };
 

@@ -36,17 +36,6 @@ protected:
         auto s = e().scenes().get("splash");
         return s ? findImage(*s->view(), path) : nullptr;
     }
-    // The virtual clock runs every frame due by the time asked for, in frames of 33.3 ms; times
-    // here count from the start of the test.
-    void advance(double ms) {
-        elapsed_ += ms;
-        AppTest::advance(ms);
-    }
-    // Runs to the last frame at or before t.
-    void advanceTo(double t) {
-        if (t > elapsed_) advance(t - elapsed_);
-    }
-    double elapsed_ = 0;
 };
 
 TEST_F(SplashTest, TheChainRunsInItsOwnTimesAndHandsOverToTheMenu) {

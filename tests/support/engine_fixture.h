@@ -32,6 +32,7 @@ protected:
 
     void makeEngine(int w, int h, std::uint32_t seed = 1234) {
         engine_.reset();
+        asked_ = 0;
         if (docs_.empty()) docs_ = freshDir("docs");
         eng::EngineConfig c;
         c.backend = eng::Backend::Null;
@@ -44,16 +45,26 @@ protected:
     }
 
     eng::Engine& e() { return *engine_; }
-    void advance(double ms) { engine_->advance(ms); }
+    // Runs every frame due within the next ms (frames are 1000/30 ms, so times add up exactly).
+    void advance(double ms) {
+        asked_ += ms;
+        engine_->advance(ms);
+    }
+    // Runs to the last frame at or before t ms after the engine was made.
+    void advanceTo(double t) {
+        if (t > asked_) advance(t - asked_);
+    }
+    double elapsed() const { return asked_; }
     // A touch that begins and ends at one point, 80 ms apart.
     void tap(float x, float y) {
         engine_->touch(0, eng::Phase::Began, x, y);
-        engine_->advance(80);
+        advance(80);
         engine_->touch(0, eng::Phase::Ended, x, y);
     }
 
     std::filesystem::path docs_;
     std::unique_ptr<eng::Engine> engine_;
+    double asked_ = 0;
 };
 
 }  // namespace testing_support
