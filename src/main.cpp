@@ -5,10 +5,12 @@
 
 #include <ctime>
 
+#include "activities/registry.h"
 #include "app.h"
 #include "config.h"
 #include "core/core.h"
 #include "engine/engine.h"
+#include "selectLevel.h"
 #include "splash.h"
 
 namespace app {
@@ -40,7 +42,8 @@ void startUp(const Options& options) {
     g().nextGame = [] {};  // until an activity sets its own; catchTouch is app::catchTouch
 
     splash::registerScene();
-    registerSelectLevelScene();
+    selectLevel::registerScene();
+    activities::registerScenes();
     eng::scenes().gotoScene("splash");
 }
 

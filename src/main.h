@@ -9,7 +9,4 @@ namespace app {
 // audio channels, installs the key and resize listeners and goes to the scene "splash".
 void startUp(const Options& options);
 
-// Registers the scene "selectLevel" (the menu).
-void registerSelectLevelScene();
-
 }  // namespace app

@@ -1,0 +1,43 @@
+// What differs between the stand-in activities besides their titles (which are the report
+// titles of the progress database): the backdrop of their subject, when the first round starts
+// after show "did", and whether the exit button is made already in show "will".
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace app::activities {
+
+struct StandInFacts {
+    std::string_view key;
+    std::string_view backdrop;  // drawn at bg_sizes w / 1.25 by h / 1.25, centred
+    double firstRoundDelay;     // ms after show "did"; 0 calls nextGame at once
+    bool exitButtonOnWill;      // made in show "will" instead of "did"
+};
+
+inline constexpr std::string_view kMathBackdrop = "images/core/bg.jpg";
+inline constexpr std::string_view kLanguageBackdrop = "images/bg/fade_orange.jpg";
+inline constexpr std::string_view kScienceBackdrop = "images/bg/fade_green.jpg";
+
+inline constexpr std::array<StandInFacts, 18> kStandInFacts{{
+    {"fractions", kMathBackdrop, 0, false},
+    {"patterns", kMathBackdrop, 0, false},
+    {"remainders", kMathBackdrop, 100, false},
+    {"geometry", kMathBackdrop, 0, false},
+    {"graphs", kMathBackdrop, 0, false},
+    {"wordprobs", kMathBackdrop, 0, false},
+    {"homophones", kLanguageBackdrop, 0, false},
+    {"punctuation", kLanguageBackdrop, 0, false},
+    {"reading", kLanguageBackdrop, 0, false},
+    {"spelling", kLanguageBackdrop, 0, true},
+    {"synonyms", kLanguageBackdrop, 100, false},
+    {"vowels", kLanguageBackdrop, 100, false},
+    {"earth", kScienceBackdrop, 0, false},
+    {"electricity", kScienceBackdrop, 0, false},
+    {"life", kScienceBackdrop, 0, false},
+    {"magnets", kScienceBackdrop, 0, false},
+    {"moon", kScienceBackdrop, 0, false},
+    {"weather", kScienceBackdrop, 0, false},
+}};
+
+}  // namespace app::activities

@@ -1,0 +1,9 @@
+#include "gx/levelup.h"
+
+namespace app::gx {
+
+bool checkLevelUp() {
+    return false;
+}
+
+}  // namespace app::gx

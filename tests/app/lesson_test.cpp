@@ -1,0 +1,201 @@
+// Lesson plans: counting rounds, and plans played through the activities from the menu, with
+// their banners, moves, removals and the return to the menu.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/standin.h"
+#include "app.h"
+#include "core/lesson.h"
+#include "engine/engine.h"
+#include "main.h"
+#include "selectLevel.h"
+#include "splash.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+namespace lesson = app::core::lesson;
+using Rows = std::vector<std::string>;
+
+TEST(LessonCount, EachCallCountsARoundOfTheCurrentEntry) {
+    app::resetState();
+    lesson::load();
+    EXPECT_FALSE(lesson::checkLessonPlan("geometry")) << "no plan";
+    EXPECT_FALSE(lesson::idx().has_value());
+    EXPECT_FALSE(lesson::hideExitButton());
+
+    lesson::plan() = {{"geometry", 2, 0}, {"graphs", 1, 0}};
+    lesson::idx() = 1;
+    EXPECT_TRUE(lesson::hideExitButton());
+    // The scene name is not looked at: the count goes to the entry at idx.
+    struct Step {
+        const char* scene;
+        bool usedUp;
+        int idxAfter;
+    } steps[] = {{"geometry", false, 1}, {"moon", false, 1},  {"geometry", true, 2},
+                 {"graphs", false, 2},   {"graphs", true, 3}, {"graphs", false, 3}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.idxAfter);
+        EXPECT_EQ(lesson::checkLessonPlan(s.scene), s.usedUp);
+        EXPECT_EQ(*lesson::idx(), s.idxAfter);
+    }
+    EXPECT_EQ(lesson::plan()[0].started, 3);
+    EXPECT_EQ(lesson::plan()[1].started, 2) << "nothing is counted beyond the plan";
+    EXPECT_TRUE(lesson::hideExitButton()) << "true while the plan is not empty, whatever idx says";
+    app::resetState();
+}
+
+class LessonTest : public testing_support::AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        e().setWallTime(1710410400);  // a known day
+        app::Options o;
+        o.seed = 21;
+        app::startUp(o);
+        advance(app::splash::kChainMs + 1600);
+        ASSERT_EQ(e().scenes().currentName(), "selectLevel");
+    }
+    void run(std::vector<lesson::LessonPlanEntry> plan) {
+        lesson::plan() = std::move(plan);
+        lesson::idx() = 1;
+        lesson::start();
+    }
+    std::shared_ptr<app::activities::StandIn> activity() {
+        return std::dynamic_pointer_cast<app::activities::StandIn>(e().scenes().current());
+    }
+    // Finishes the current round with a right answer and waits for the next call of nextGame.
+    void playRound() {
+        auto a = activity();
+        ASSERT_TRUE(a);
+        auto b = a->rightButton()->contentBounds();
+        tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+        advance(app::activities::StandIn::kAnswerPause);
+    }
+    std::shared_ptr<eng::Image> banner(const std::string& name) {
+        for (auto& c : e().stage().children())
+            if (auto img = std::dynamic_pointer_cast<eng::Image>(c);
+                img && img->path() == "images/core/" + name + ".png")
+                return img;
+        return nullptr;
+    }
+    Rows query(const std::string& sql) {
+        Rows rows;
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2((docs_ / "data.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* q = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr), SQLITE_OK);
+        while (q && sqlite3_step(q) == SQLITE_ROW) {
+            std::string row;
+            for (int c = 0; c < sqlite3_column_count(q); ++c) {
+                if (c) row += "|";
+                auto* t = sqlite3_column_text(q, c);
+                row += t ? reinterpret_cast<const char*>(t) : "~";
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(q);
+        sqlite3_close(db);
+        return rows;
+    }
+};
+
+TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {
+    const app::Metrics& m = app::g().metrics;
+    run({{"geometry", 2, 0}, {"graphs", 1, 0}});
+
+    // The start banner rises from below the screen while geometry fades in over 200 ms.
+    auto start = banner("lesson_start");
+    ASSERT_TRUE(start);
+    EXPECT_FLOAT_EQ(start->width(), 600);
+    EXPECT_FLOAT_EQ(start->height(), 140);
+    EXPECT_FLOAT_EQ(start->x, m.screenMiddleX);
+    EXPECT_FLOAT_EQ(start->y, m.screenBottom + 80);
+    EXPECT_EQ(e().scenes().currentName(), "geometry");
+    EXPECT_TRUE(e().scenes().changing());
+    advance(210);
+    EXPECT_FALSE(e().scenes().changing());
+    advance(260);
+    EXPECT_FLOAT_EQ(start->y, m.screenMiddleY) << "in the middle after 50 + 400 ms";
+    EXPECT_EQ(activity()->round(), 1) << "the call at the start counts as round 1";
+    EXPECT_TRUE(lesson::hideExitButton());
+
+    e().physics().setGravity(0, 0);
+    playRound();
+    EXPECT_EQ(activity()->round(), 2);
+    auto geometry = activity();
+    playRound();  // the call after round 2 moves on
+    EXPECT_TRUE(start->removed()) << "the banner has faded and gone";
+    EXPECT_EQ(e().scenes().currentName(), "graphs");
+    EXPECT_EQ(e().physics().gravity(), (eng::Point{0, 4}));
+    EXPECT_EQ(*lesson::idx(), 2);
+    advance(lesson::kMoveFade + 20);
+    EXPECT_FALSE(geometry->isShown()) << "hidden once the 200 ms cross-fade is over";
+
+    advance(lesson::kRemoveAfter - lesson::kMoveFade - 100);
+    EXPECT_TRUE(e().scenes().isLoaded("geometry"));
+    advance(100);
+    EXPECT_FALSE(e().scenes().isLoaded("geometry")) << "removed 1000 ms after the move";
+    EXPECT_EQ(activity()->round(), 1);
+
+    playRound();  // a 1-round entry plays exactly one round
+    EXPECT_EQ(e().scenes().currentName(), "selectLevel");
+    EXPECT_TRUE(e().scenes().changing()) << "a 500 ms cross-fade";
+    EXPECT_FALSE(lesson::hideExitButton()) << "the plan ended at once";
+    EXPECT_TRUE(lesson::plan().empty());
+    EXPECT_EQ(*lesson::idx(), 1);
+    EXPECT_FALSE(lesson::checkLessonPlan("graphs"));
+
+    advance(480);
+    EXPECT_FALSE(banner("lesson_finish"));
+    advance(40);
+    auto finish = banner("lesson_finish");
+    ASSERT_TRUE(finish) << "the finish banner 500 ms after the plan ended";
+    EXPECT_FALSE(e().scenes().changing());
+    EXPECT_FALSE(e().scenes().isLoaded("graphs")) << "the menu's show removed it";
+    advance(3000);
+    EXPECT_TRUE(e().scenes().isLoaded("selectLevel"));
+    EXPECT_EQ(e().scenes().currentName(), "selectLevel");
+    EXPECT_TRUE(finish->removed());
+
+    EXPECT_EQ(query("SELECT lesson, \"right\", wrong FROM stats ORDER BY id"),
+              (Rows{"geometry|2|0", "graphs|1|0"}));
+}
+
+TEST_F(LessonTest, TheSameActivityTwiceInARowIsEnteredAfreshForTheSecondEntry) {
+    run({{"spelling", 1, 0}, {"spelling", 2, 0}});
+    advance(250);
+    auto first = activity();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->round(), 1);
+    playRound();
+
+    auto second = activity();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first) << "a fresh instance";
+    EXPECT_EQ(*lesson::idx(), 2);
+    advance(250);
+    EXPECT_FALSE(first->isShown());
+    EXPECT_TRUE(second->isShown());
+    EXPECT_EQ(second->round(), 1);
+    playRound();
+    EXPECT_EQ(activity(), second);
+    EXPECT_EQ(second->round(), 2);
+    advance(lesson::kRemoveAfter);
+    EXPECT_EQ(e().scenes().get("spelling"), second) << "the removal timer leaves the current scene";
+    playRound();
+    EXPECT_EQ(e().scenes().currentName(), "selectLevel");
+    advance(600);
+
+    EXPECT_EQ(query("SELECT lesson, \"right\" FROM stats ORDER BY id"),
+              (Rows{"spelling|1", "spelling|2"}))
+        << "two sessions, one per entry";
+}
+
+}  // namespace

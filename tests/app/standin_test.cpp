@@ -1,0 +1,197 @@
+// The stand-in activities: what each of the eighteen scenes does for the shell (the session, the
+// title, the rounds and their answers, the round driver nextGame, the exit button, the clean-up).
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/standin.h"
+#include "app.h"
+#include "core/lesson.h"
+#include "core/stats.h"
+#include "engine/engine.h"
+#include "gx/text.h"
+#include "gx/voice.h"
+#include "main.h"
+#include "selectLevel.h"
+#include "splash.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+using app::activities::StandIn;
+using Rows = std::vector<std::string>;
+
+class StandInTest : public testing_support::AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        app::Options o;
+        o.seed = 41;
+        app::startUp(o);
+        advance(app::splash::kChainMs + 1600);
+        ASSERT_EQ(e().scenes().currentName(), "selectLevel");
+    }
+    std::shared_ptr<StandIn> go(const std::string& activity) {
+        e().scenes().gotoScene(activity);
+        return std::dynamic_pointer_cast<StandIn>(e().scenes().current());
+    }
+    void press(const eng::Object& button) {
+        auto b = button.contentBounds();
+        tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    }
+    std::vector<std::string> texts(const eng::Group& g) {
+        std::vector<std::string> out;
+        for (auto& c : g.children()) {
+            if (auto t = std::dynamic_pointer_cast<eng::Text>(c)) out.push_back(t->text());
+            if (auto sub = std::dynamic_pointer_cast<eng::Group>(c))
+                for (auto& s : texts(*sub)) out.push_back(s);
+        }
+        return out;
+    }
+    bool shows(const eng::Group& g, const std::string& text) {
+        for (auto& t : texts(g))
+            if (t == text) return true;
+        return false;
+    }
+    Rows query(const std::string& sql) {
+        Rows rows;
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2((docs_ / "data.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* q = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr), SQLITE_OK);
+        while (q && sqlite3_step(q) == SQLITE_ROW) {
+            std::string row;
+            for (int c = 0; c < sqlite3_column_count(q); ++c) {
+                if (c) row += "|";
+                auto* t = sqlite3_column_text(q, c);
+                row += t ? reinterpret_cast<const char*>(t) : "~";
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(q);
+        sqlite3_close(db);
+        return rows;
+    }
+    Rows sessions() { return query("SELECT lesson, \"right\", wrong FROM stats ORDER BY id"); }
+};
+
+TEST_F(StandInTest, EveryActivityKeyHasAScene) {
+    const auto& keys = app::core::stats::reportLessons;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string key(keys[i]);
+        SCOPED_TRACE(key);
+        auto a = go(key);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->activityKey(), key);
+        EXPECT_TRUE(shows(*a->view(), std::string(app::core::stats::reportLessonTitles[i])))
+            << "its title";
+        EXPECT_TRUE(shows(*a->view(), "Round 1") || key == "remainders" || key == "synonyms" ||
+                    key == "vowels");
+    }
+    EXPECT_EQ(query("SELECT count(*) FROM stats").front(), "18") << "a session each";
+}
+
+TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
+    auto a = go("homophones");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(sessions(), (Rows{"homophones|0|0"})) << "played on create";
+    EXPECT_EQ(a->round(), 1);
+    EXPECT_TRUE(a->isShown());
+
+    e().audio().clearPlayed();
+    press(*a->rightButton());
+    EXPECT_EQ(sessions(), (Rows{"homophones|1|0"}));
+    EXPECT_TRUE(a->roundOver());
+    ASSERT_FALSE(e().audio().played().empty());
+    EXPECT_EQ(e().audio().played().back().path.rfind("voices/", 0), 0u)
+        << "answered with a praise clip";
+    press(*a->wrongButton());  // the round is decided: nothing
+    press(*a->rightButton());
+    EXPECT_EQ(sessions(), (Rows{"homophones|1|0"}));
+
+    advance(StandIn::kAnswerPause - 160 - 60);  // the two taps took 160 ms
+    EXPECT_EQ(a->round(), 1);
+    advance(100);
+    EXPECT_EQ(a->round(), 2);
+    EXPECT_TRUE(shows(*a->view(), "Round 2"));
+    press(*a->wrongButton());
+    EXPECT_EQ(sessions(), (Rows{"homophones|1|1"}));
+}
+
+TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
+    auto first = go("geometry");
+    press(*first->rightButton());  // its next round is due in 1500 ms
+    auto second = go("moon");      // geometry hides but stays loaded
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(e().scenes().isLoaded("geometry"));
+    app::core::lesson::plan() = {{"moon", 5, 0}};
+    app::core::lesson::idx() = 1;
+
+    app::g().nextGame();
+    EXPECT_EQ(second->round(), 2);
+    EXPECT_EQ(app::core::lesson::plan()[0].started, 1);
+    advance(StandIn::kAnswerPause + 100);
+    first->nextGame();
+    EXPECT_EQ(first->round(), 1) << "the hidden one starts no round";
+    EXPECT_EQ(app::core::lesson::plan()[0].started, 1) << "and counts none for the plan";
+
+    press(*second->rightButton());
+    app::core::lesson::plan().clear();
+    e().scenes().gotoScene("selectLevel");  // left during the pause: the menu removes both
+    EXPECT_FALSE(e().scenes().isLoaded("moon"));
+    advance(StandIn::kAnswerPause + 100);  // the pending timer finds the scene gone
+    app::g().nextGame();                   // and the hook does nothing
+    EXPECT_EQ(second->round(), 2);
+    EXPECT_FALSE(second->isShown());
+}
+
+TEST_F(StandInTest, TheFirstRoundStartsAtOnceOrAfterOneHundredMilliseconds) {
+    for (auto key : app::selectLevel::games) {
+        const std::string k(key);
+        SCOPED_TRACE(k);
+        auto a = go(k);
+        const bool later = k == "remainders" || k == "synonyms" || k == "vowels";
+        EXPECT_EQ(a->round(), later ? 0 : 1);
+        advance(120);
+        EXPECT_EQ(a->round(), 1);
+    }
+}
+
+TEST_F(StandInTest, SpellingMakesItsExitButtonAlreadyWhenItBeginsToShow) {
+    e().scenes().gotoScene("spelling", {eng::Effect::CrossFade, 500});
+    auto spelling = std::dynamic_pointer_cast<StandIn>(e().scenes().current());
+    ASSERT_TRUE(spelling);
+    EXPECT_TRUE(spelling->exitButton()) << "in show will";
+    EXPECT_FALSE(spelling->isShown());
+    advance(520);
+    EXPECT_TRUE(spelling->isShown());
+
+    e().scenes().gotoScene("selectLevel");
+    e().scenes().gotoScene("punctuation", {eng::Effect::CrossFade, 500});
+    auto other = std::dynamic_pointer_cast<StandIn>(e().scenes().current());
+    EXPECT_FALSE(other->exitButton()) << "the others make it in show did";
+    advance(520);
+    auto exit = other->exitButton();
+    ASSERT_TRUE(exit);
+    int count = 0;
+    for (auto& c : other->view()->children()) count += c == exit;
+    EXPECT_EQ(count, 1) << "one exit button in the view";
+}
+
+TEST_F(StandInTest, LeavingStopsEveryClipButTheMusic) {
+    auto a = go("reading");
+    press(*a->rightButton());
+    int voice = e().audio().played().back().channel;
+    ASSERT_GE(voice, 2);
+    ASSERT_TRUE(e().audio().isActive(voice));
+    e().scenes().gotoScene("selectLevel");
+    EXPECT_FALSE(e().audio().isActive(voice));
+    EXPECT_TRUE(e().audio().isPlaying(1)) << "the music plays on";
+}
+
+}  // namespace
