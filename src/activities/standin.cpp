@@ -50,7 +50,7 @@ void StandIn::create() {
 void StandIn::show(eng::ScenePhase phase) {
     const StandInFacts* facts = factsOf(key_);
     if (phase == eng::ScenePhase::Will) {
-        build();
+        if (!counter_) build();
         if (facts && facts->exitButtonOnWill) exit_ = gx::makeExitUI(*view());
         return;
     }
