@@ -1,7 +1,6 @@
 // The shell: what loading it leaves behind, the mail-subject suffix and text splitting.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
@@ -13,6 +12,7 @@
 #include "core/stats.h"
 #include "engine/files.h"
 #include "support/app_fixture.h"
+#include "support/db_rows.h"
 
 namespace {
 
@@ -33,17 +33,9 @@ TEST_F(CoreTest, LoadOnAFreshFolderMakesTheFirstChildAndTheDatabase) {
     EXPECT_EQ(eng::Files::readText(docs_ / "profile_avatar_1.txt"), "1");
     EXPECT_TRUE(app::core::stats::isOpen());
 
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2((docs_ / "data.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* q = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &q,
-                                 nullptr),
-              SQLITE_OK);
-    Fields tables;
-    while (sqlite3_step(q) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
-    sqlite3_finalize(q);
-    sqlite3_close(db);
-    EXPECT_EQ(tables, (Fields{"stats", "stickers"}));
+    EXPECT_EQ(testing_support::queryRows(docs_ / "data.db",
+                                         "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+              (testing_support::Rows{"stats", "stickers"}));
 }
 
 TEST_F(CoreTest, AppendDeviceBuildNamesThePlatform) {

@@ -2,7 +2,6 @@
 // their banners, moves, removals and the return to the menu.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
 
 #include <memory>
 #include <string>
@@ -16,11 +15,12 @@
 #include "selectLevel.h"
 #include "splash.h"
 #include "support/app_fixture.h"
+#include "support/db_rows.h"
 
 namespace {
 
 namespace lesson = app::core::lesson;
-using Rows = std::vector<std::string>;
+using testing_support::Rows;
 
 TEST(LessonCount, EachCallCountsARoundOfTheCurrentEntry) {
     app::resetState();
@@ -84,26 +84,7 @@ class LessonTest : public testing_support::AppTest {
                 return img;
         return nullptr;
     }
-    Rows query(const std::string& sql) {
-        Rows rows;
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open_v2((docs_ / "data.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
-                  SQLITE_OK);
-        sqlite3_stmt* q = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr), SQLITE_OK);
-        while (q && sqlite3_step(q) == SQLITE_ROW) {
-            std::string row;
-            for (int c = 0; c < sqlite3_column_count(q); ++c) {
-                if (c) row += "|";
-                auto* t = sqlite3_column_text(q, c);
-                row += t ? reinterpret_cast<const char*>(t) : "~";
-            }
-            rows.push_back(row);
-        }
-        sqlite3_finalize(q);
-        sqlite3_close(db);
-        return rows;
-    }
+    Rows query(const std::string& sql) { return testing_support::queryRows(docs_ / "data.db", sql); }
 };
 
 TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {

@@ -2,7 +2,6 @@
 // title, the rounds and their answers, the round driver nextGame, the exit button, the clean-up).
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
 
 #include <memory>
 #include <string>
@@ -19,11 +18,12 @@
 #include "selectLevel.h"
 #include "splash.h"
 #include "support/app_fixture.h"
+#include "support/db_rows.h"
 
 namespace {
 
 using app::activities::StandIn;
-using Rows = std::vector<std::string>;
+using testing_support::Rows;
 
 class StandInTest : public testing_support::AppTest {
   protected:
@@ -57,26 +57,7 @@ class StandInTest : public testing_support::AppTest {
             if (t == text) return true;
         return false;
     }
-    Rows query(const std::string& sql) {
-        Rows rows;
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open_v2((docs_ / "data.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
-                  SQLITE_OK);
-        sqlite3_stmt* q = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr), SQLITE_OK);
-        while (q && sqlite3_step(q) == SQLITE_ROW) {
-            std::string row;
-            for (int c = 0; c < sqlite3_column_count(q); ++c) {
-                if (c) row += "|";
-                auto* t = sqlite3_column_text(q, c);
-                row += t ? reinterpret_cast<const char*>(t) : "~";
-            }
-            rows.push_back(row);
-        }
-        sqlite3_finalize(q);
-        sqlite3_close(db);
-        return rows;
-    }
+    Rows query(const std::string& sql) { return testing_support::queryRows(docs_ / "data.db", sql); }
     Rows sessions() { return query("SELECT lesson, \"right\", wrong FROM stats ORDER BY id"); }
 };
 

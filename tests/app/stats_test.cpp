@@ -2,7 +2,6 @@
 // rows, and a database that cannot be opened.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
 
 #include <ctime>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "engine/files.h"
 #include "gx/stats.h"
 #include "support/app_fixture.h"
+#include "support/db_rows.h"
 
 namespace fs = std::filesystem;
 namespace stats = app::core::stats;
@@ -27,7 +27,7 @@ using app::gx::statsAdd;
 namespace {
 
 // One row as text, columns joined by "|" (NULL as "~").
-using Rows = std::vector<std::string>;
+using testing_support::Rows;
 
 class PlainScene : public eng::Scene {};
 
@@ -61,25 +61,7 @@ protected:
     void go(const std::string& scene) { e().scenes().gotoScene(scene); }
 
     // Reads through a connection of its own, as another program would see the file.
-    Rows query(const std::string& sql) {
-        Rows rows;
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open_v2((docs_ / "data.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        sqlite3_stmt* q = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        while (q && sqlite3_step(q) == SQLITE_ROW) {
-            std::string row;
-            for (int c = 0; c < sqlite3_column_count(q); ++c) {
-                if (c) row += "|";
-                auto* t = sqlite3_column_text(q, c);
-                row += t ? reinterpret_cast<const char*>(t) : "~";
-            }
-            rows.push_back(row);
-        }
-        sqlite3_finalize(q);
-        sqlite3_close(db);
-        return rows;
-    }
+    Rows query(const std::string& sql) { return testing_support::queryRows(docs_ / "data.db", sql); }
     Rows sessions() { return query("SELECT uid, lesson, date, \"right\", wrong, min_played FROM stats ORDER BY id"); }
 };
 
