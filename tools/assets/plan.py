@@ -27,7 +27,7 @@ TOOLS = {
     "sfx": ("sfx.py", ["audio.py"]),
     "voice": ("voice.py", ["audio.py"]),
     "music": ("music.py", ["audio.py", "midi.py"]),
-    "sprite": ("sprite.py", []),
+    "sprite": ("sprite.py", ["icons.py", "picture.py", "sprite_parts.py", "sprite_figure.py"]),
 }
 
 
