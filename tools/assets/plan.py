@@ -184,7 +184,8 @@ def outputs_of(line, ctx):
 def depends_of(line, ctx, font_stamp):
     script, extra = TOOLS[line.recipe]
     deps = [os.path.join(ctx.tools, s) for s in [script, "common.py"] + extra]
-    if line.recipe == "svg":
+    if line.recipe in ("svg", "sprite"):
+        # Both draw icons of the npm set into their pictures: a new icon set remakes them.
         deps += [os.path.join(ctx.assets, line.source), font_stamp]
         lock = os.path.join(ctx.assets, "package-lock.json")
         if os.path.isfile(lock):
