@@ -1,5 +1,6 @@
 #include "gx/voice.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "app.h"
@@ -22,15 +23,25 @@ void releaseLater(const eng::SoundPtr& sound) {
 
 // One call of sayWords: its clips, the clip it is at, and the channel that clip plays on.
 struct VoiceQueue {
+    std::uint64_t id = 0;
     std::vector<std::string> clips;
     std::size_t next = 0;
     int channel = 0;  // 0 until a clip of this queue plays
 };
 
-// A queue that never got a channel leaves voiceChannel to whoever holds it.
+// Which queue set voiceChannel last. Channel numbers alone cannot tell: when two clips end in one
+// frame, a newer queue's next clip may take the very channel that an older queue has just left.
+struct VoiceState {
+    std::uint64_t queues = 0;  // queues made so far
+    std::uint64_t owner = 0;   // the queue that set voiceChannel last
+};
+VoiceState& voiceState() { return state<VoiceState>(); }
+
+// voiceChannel is cleared only while it still holds what this queue set; a queue that never got
+// a channel leaves it to whoever holds it.
 void endQueue(const VoiceQueue& q) {
     auto& vc = g().voiceChannel;
-    if (q.channel != 0 && vc && *vc == q.channel) vc.reset();
+    if (q.channel != 0 && vc && *vc == q.channel && voiceState().owner == q.id) vc.reset();
 }
 
 void playNext(const std::shared_ptr<VoiceQueue>& q) {
@@ -51,6 +62,7 @@ void playNext(const std::shared_ptr<VoiceQueue>& q) {
         if (channel > 0) {
             q->channel = channel;
             g().voiceChannel = channel;
+            voiceState().owner = q->id;
             return;
         }
         // Missing or unplayable: go on with the next clip as if this one had played out.
@@ -81,6 +93,7 @@ void sayWords(const std::vector<std::string>& clips) {
         return;
     }
     auto q = std::make_shared<VoiceQueue>();
+    q->id = ++voiceState().queues;
     q->clips = clips;
     playNext(q);
 }

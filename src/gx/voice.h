@@ -13,9 +13,10 @@ namespace app::gx {
 // Speaks the clips one after another, each on a free channel (never 1 to 3), and sets
 // voiceChannel to the channel of each clip it starts. A clip stopped before its end ends the
 // queue; voiceChannel then keeps its value unless the stopped clip was the last. When the last
-// clip ends (played out or stopped), voiceChannel is cleared, provided it still names that clip's
-// channel: a newer queue that took it over keeps it. A clip that cannot be played is passed over.
-// An empty list clears voiceChannel at once. Each clip is released 50 ms after it ends.
+// clip ends (played out or stopped), voiceChannel is cleared, provided it still holds the channel
+// that this queue set: a newer queue that took it over keeps it, even on the same channel number.
+// A clip that cannot be played is passed over. An empty list clears voiceChannel at once. Each
+// clip is released 50 ms after it ends.
 void sayWords(const std::vector<std::string>& clips);
 
 // Stops every channel from 2 up: every sound but the music on channel 1.

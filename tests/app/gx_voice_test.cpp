@@ -3,6 +3,7 @@
 // real length.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -99,6 +100,34 @@ TEST_F(GxVoiceTest, AnOlderQueueEndingLeavesTheNewerQueuesChannel) {
     advance(lengthOf(shortClip) + 50);
     EXPECT_EQ(voiceChannel(), newer) << "the older queue has ended; the newer one still speaks";
     advance(lengthOf(longClip));
+    EXPECT_FALSE(voiceChannel().has_value());
+}
+
+TEST_F(GxVoiceTest, AnOlderQueueEndingInTheFrameANewerQueueMovesOnLeavesItsChannel) {
+    // Both clips end within one frame, the newer queue's first clip a little before the older
+    // queue's last: the newer queue's next clip takes the channel that the older one has just
+    // left, so both queues have named the same channel number.
+    std::string shortClip = first, longClip = second;
+    if (lengthOf(shortClip) > lengthOf(longClip)) std::swap(shortClip, longClip);
+    double lShort = lengthOf(shortClip), lLong = lengthOf(longClip);
+    ASSERT_GT(lLong - lShort, 10);
+    const double frame = std::ceil((lLong + 300) / eng::Engine::kFrameMs) * (1000.0 / 30.0);
+    const double olderStart = frame - 1 - lLong, newerStart = frame - 5 - lShort;
+    ASSERT_GT(newerStart, olderStart);
+    advanceTo(olderStart - 100);
+    e().timers().after(olderStart - e().now(), [&](const eng::TimerEvent&) { sayWords({longClip}); });
+    e().timers().after(newerStart - e().now(), [&](const eng::TimerEvent&) { sayWords({shortClip, longClip}); });
+    advanceTo(newerStart + 50);
+    ASSERT_EQ(heard().size(), 2u);
+    int olderChannel = e().audio().played()[0].channel, newerChannel = e().audio().played()[1].channel;
+    ASSERT_NE(olderChannel, newerChannel);
+    EXPECT_EQ(voiceChannel(), newerChannel);
+
+    advanceTo(frame + 40);
+    ASSERT_EQ(heard().size(), 3u) << "the newer queue's second clip";
+    int now = e().audio().played()[2].channel;
+    EXPECT_EQ(voiceChannel(), now) << "the older queue's end leaves the newer queue's channel";
+    advanceTo(frame + lLong + 100);
     EXPECT_FALSE(voiceChannel().has_value());
 }
 
