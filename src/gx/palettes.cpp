@@ -14,13 +14,15 @@ const Palette& textPalette() {
     return p;
 }
 
+// Eleven names of the particle palette, with its values.
 const Palette& fillPalette() {
-    static const Palette p = {
-        {"red", c(255, 0, 0)},        {"green", c(0, 255, 0)},     {"blue", c(25, 50, 255)},
-        {"purple", c(160, 32, 160)},  {"yellow", c(255, 255, 0)},  {"pink", c(255, 160, 255)},
-        {"white", c(255, 255, 255)},  {"orange", c(255, 127.5f, 0)}, {"black", c(0, 0, 0)},
-        {"gray", c(127.5f, 127.5f, 127.5f)}, {"brown", c(145, 80, 20)},
-    };
+    static const Palette p = [] {
+        Palette out;
+        for (const char* name :
+             {"red", "green", "blue", "purple", "yellow", "pink", "white", "orange", "black", "gray", "brown"})
+            out.emplace(name, particlePalette().at(name));
+        return out;
+    }();
     return p;
 }
 

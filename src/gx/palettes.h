@@ -13,7 +13,7 @@ using Palette = std::map<std::string, eng::Color>;
 
 // The six colours of makeCustomText ("blue", "yellow", "orange", "red", "green", "purple").
 const Palette& textPalette();
-// The eleven colours of fillCustomText.
+// The eleven colours of fillCustomText, with the values of the same names in particlePalette().
 const Palette& fillPalette();
 // The 28 colours that createParticles and createSplatter accept by name.
 const Palette& particlePalette();

@@ -103,7 +103,10 @@ TEST_F(GxTextTest, FillCustomTextRecoloursOnlyTheMainText) {
     const std::pair<const char*, eng::Color> cases[] = {
         {"red", eng::Color::rgb255(255, 0, 0)},     {"blue", eng::Color::rgb255(25, 50, 255)},
         {"gray", eng::Color::rgb255(127.5f, 127.5f, 127.5f)}, {"brown", eng::Color::rgb255(145, 80, 20)},
-        {"black", eng::Color::rgb255(0, 0, 0)},     {"dark_blue", eng::Color{1, 1, 1, 1}},
+        {"black", eng::Color::rgb255(0, 0, 0)},     {"green", eng::Color::rgb255(0, 255, 0)},
+        {"purple", eng::Color::rgb255(160, 32, 160)}, {"yellow", eng::Color::rgb255(255, 255, 0)},
+        {"orange", eng::Color::rgb255(255, 127.5f, 0)}, {"white", eng::Color{1, 1, 1, 1}},
+        {"pink", eng::Color::rgb255(255, 160, 255)}, {"dark_blue", eng::Color{1, 1, 1, 1}},
         {"teal", eng::Color{1, 1, 1, 1}},
     };
     for (const auto& [name, colour] : cases) {
