@@ -42,10 +42,12 @@ Value getValue(const std::string& key, const Value& dflt) {
 
     auto path = fileOf(key);
     std::error_code ec;
-    auto status = std::filesystem::status(path, ec);
-    if (std::filesystem::exists(status)) {
+    // Anything under this name counts as there, a link that leads nowhere and a name we cannot
+    // even look at included: only a name that is plainly free takes the default.
+    if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) {
         std::optional<std::string> content;
-        if (std::filesystem::is_regular_file(status)) content = eng::Files::readText(path);
+        if (std::filesystem::is_regular_file(std::filesystem::status(path, ec)))
+            content = eng::Files::readText(path);
         if (!content) {
             // There is something under this name that we cannot read: answer the default but
             // keep whatever is on disk, and try the file again on the next read.

@@ -135,6 +135,17 @@ TEST_F(FileHandlerTest, UnreadableFileGivesTheDefaultAndIsNotOverwritten) {
     EXPECT_EQ(fh::getValue("profile_name_2", "NA_TBD"), Value("Ada"));
 }
 
+TEST_F(FileHandlerTest, ALinkThatLeadsNowhereIsNotReplacedByTheDefault) {
+    fs::create_symlink("pin.txt", file("pin"));            // a link to itself: it cannot be followed
+    fs::create_symlink("gone/mute.txt", file("mute"));     // a link to nothing
+    EXPECT_EQ(fh::getValue("pin", "1234"), Value("1234"));
+    EXPECT_EQ(fh::getValue("mute", false), Value(false));
+    for (const char* key : {"pin", "mute"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(fs::is_symlink(file(key)));
+    }
+}
+
 TEST_F(FileHandlerTest, WriteLeavesNoTemporaryFileBehind) {
     fh::setValue("timesopened", 1);
     fh::setValue("timesopened", 2);
