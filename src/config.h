@@ -13,11 +13,6 @@
 
 namespace app::config {
 
-// The design area's fixed facts (the engine applies them).
-inline constexpr float kDesignMinWidth = 1200, kDesignMinHeight = 800;
-inline constexpr int kFramesPerSecond = 30;
-inline constexpr float kHiResScale = 1.3f;
-
 // Channels 1 to kReservedChannels are never taken by a sound played without a channel;
 // channel 1 carries the music.
 inline constexpr int kReservedChannels = 3;
