@@ -149,6 +149,19 @@ std::optional<std::int64_t> rounded(const std::optional<Value>& v) {
     return static_cast<std::int64_t>(std::floor(*n + 0.5));
 }
 
+// One sticker row; "x" holds the decimal text of the whole number, "y" the number.
+void insertSticker(int slot, const std::string& image, std::int64_t x, std::int64_t y, int sprite,
+                   std::int64_t ord) {
+    Statement("INSERT INTO stickers (uid, image, x, y, sprite, ord) VALUES (?, ?, ?, ?, ?, ?)")
+        .bind(slot)
+        .bind(image)
+        .bind(std::to_string(x))
+        .bind(y)
+        .bind(sprite)
+        .bind(ord)
+        .run();
+}
+
 }  // namespace
 
 void load() {
@@ -264,14 +277,7 @@ void writeSticker(int slot, std::vector<Sticker>& list) {
         auto x = rounded(e.x), y = rounded(e.y);
         int sprite = spriteFlag(e.sprite);
         if (!e.name || !x || !y) continue;
-        Statement("INSERT INTO stickers (uid, image, x, y, sprite, ord) VALUES (?, ?, ?, ?, ?, ?)")
-            .bind(slot)
-            .bind(*e.name)
-            .bind(std::to_string(*x))
-            .bind(*y)
-            .bind(sprite)
-            .bind(static_cast<std::int64_t>(i + 1))
-            .run();
+        insertSticker(slot, *e.name, *x, *y, sprite, static_cast<std::int64_t>(i + 1));
     }
 }
 
@@ -282,14 +288,7 @@ void newSticker(int slot, Sticker& sticker, int ord) {
     if (x) sticker.x = Value(static_cast<double>(*x));
     if (y) sticker.y = Value(static_cast<double>(*y));
     if (!sticker.name || !x || !y) return;
-    Statement("INSERT INTO stickers (uid, image, x, y, sprite, ord) VALUES (?, ?, ?, ?, ?, ?)")
-        .bind(slot)
-        .bind(*sticker.name)
-        .bind(std::to_string(*x))
-        .bind(*y)
-        .bind(sprite)
-        .bind(ord)
-        .run();
+    insertSticker(slot, *sticker.name, *x, *y, sprite, ord);
 }
 
 void updateSticker(int slot, std::vector<Sticker>& list) {
