@@ -53,7 +53,6 @@ int main(int argc, char** argv) {
     config.resourceDir = options.resources.empty() ? programDir() / "res" : options.resources;
     config.documentsDir = options.documents.empty() ? eng::Files::defaultDocumentsDir() : options.documents;
     config.verbose = options.verbose;
-    config.seed = options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
 
     try {
         eng::Engine engine(config);
