@@ -229,6 +229,32 @@ TEST_F(ScrollTest, AFlingCarriesOnAndSlowsByItsFriction) {
     EXPECT_FLOAT_EQ(sticky->contentPosition().x, -100);
 }
 
+TEST_F(ScrollTest, AFlingIsAsFastWhenTheMovesOfAFrameComeInSeveralEvents) {
+    // The window system reports a mouse or finger several times between two frames: the fling
+    // must take its speed from the whole travel of each frame, not from one report of it.
+    auto flingWith = [&](int reportsPerFrame) {
+        auto v = strip();
+        float x = 900;
+        touch(Phase::Began, x, 400);
+        for (int f = 0; f < 3; ++f) {
+            advance(eng::Engine::kFrameMs);
+            for (int r = 0; r < reportsPerFrame; ++r) {
+                x -= 40.f / static_cast<float>(reportsPerFrame);
+                touch(Phase::Moved, x, 400);
+            }
+        }
+        advance(eng::Engine::kFrameMs);
+        touch(Phase::Ended, x, 400);
+        advance(10000);
+        float end = v->contentPosition().x;
+        v->removeSelf();
+        return end;
+    };
+    float one = flingWith(1), four = flingWith(4);
+    EXPECT_LT(one, -500);  // a real fling, well past the 120 units dragged
+    EXPECT_NEAR(four, one, 10);
+}
+
 TEST_F(ScrollTest, OnlyTheViewsAreaIsDrawnOrHitAndAVerticalViewIgnoresSideways) {
     eng::ScrollViewOptions o;
     o.left = 100;

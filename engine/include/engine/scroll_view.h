@@ -61,6 +61,7 @@ class ScrollView : public Group {
     void build();
     bool handle(TouchEvent& e);
     void beginDrag(const TouchEvent& e);
+    void takeTravel();
     void setOffset(float sx, float sy);
     Bounds contentExtent() const;
     Point toParent(float x, float y) const;
@@ -77,7 +78,10 @@ class ScrollView : public Group {
     struct Drag {
         int id = 0;
         Point last;  // parent coordinates
-        double lastTime = 0;
+        // The touch's travel since lastTime, by moves up to moveTime. Several moves may come
+        // at one time (all the reports between two frames): they count together.
+        double lastTime = 0, moveTime = 0;
+        Point travel;
         Point velocity;  // units per ms of the offset
     };
     std::optional<Drag> drag_;

@@ -92,8 +92,20 @@ void ScrollView::beginDrag(const TouchEvent& e) {
     Drag d;
     d.id = e.id;
     d.last = toParent(e.x, e.y);
-    d.lastTime = hasEngine() ? engine().now() : 0;
+    d.lastTime = d.moveTime = hasEngine() ? engine().now() : 0;
     drag_ = d;
+}
+
+// The travel of the moves up to moveTime turns into speed.
+void ScrollView::takeTravel() {
+    double dt = drag_->moveTime - drag_->lastTime;
+    if (!(dt > 0)) return;
+    Point inst{static_cast<float>(-drag_->travel.x / dt),
+               static_cast<float>(-drag_->travel.y / dt)};
+    drag_->velocity = {0.6f * inst.x + 0.4f * drag_->velocity.x,
+                       0.6f * inst.y + 0.4f * drag_->velocity.y};
+    drag_->lastTime = drag_->moveTime;
+    drag_->travel = {};
 }
 
 void ScrollView::takeFocus(const TouchEvent& e) {
@@ -115,19 +127,16 @@ bool ScrollView::handle(TouchEvent& e) {
             float dx = horizontal() ? p.x - drag_->last.x : 0;
             float dy = vertical() ? p.y - drag_->last.y : 0;
             setOffset(sx_ - dx, sy_ - dy);
-            double dt = now - drag_->lastTime;
-            if (dt > 0) {
-                Point inst{static_cast<float>(-dx / dt), static_cast<float>(-dy / dt)};
-                drag_->velocity = {0.6f * inst.x + 0.4f * drag_->velocity.x,
-                                   0.6f * inst.y + 0.4f * drag_->velocity.y};
-                drag_->lastTime = now;
-            }
+            if (now > drag_->moveTime) takeTravel();  // the moves of an earlier time are all in
+            drag_->travel = {drag_->travel.x + dx, drag_->travel.y + dy};
+            drag_->moveTime = now;
             drag_->last = p;
             return true;
         }
         case Phase::Ended:
         case Phase::Cancelled: {
             if (!drag_ || drag_->id != e.id) return false;
+            takeTravel();
             Point v = drag_->velocity;
             bool fresh = now - drag_->lastTime <= kFlingWindowMs;
             drag_.reset();
