@@ -162,19 +162,24 @@ void Sprite::tick(double now) {
     long idx = static_cast<long>(std::floor((now - startedAt_) / frameTime() + 1e-6));
     if (idx < 0) idx = 0;
     if (s.loopCount > 0 && idx >= static_cast<long>(s.count) * s.loopCount) {
+        passes_ = s.loopCount;
         show(s.count - 1);
         playing_ = false;
         return;
     }
+    passes_ = static_cast<int>(idx / s.count);
     show(static_cast<int>(idx % s.count));
 }
 
 void Sprite::play() {
     if (playing_ || removed() || !hasEngine()) return;
     // A sequence that has run its passes starts over.
-    if (current().loopCount > 0 && frame_ == current().count - 1) frame_ = 0;
+    if (finished()) {
+        passes_ = 0;
+        frame_ = 0;
+    }
     playing_ = true;
-    startedAt_ = engine().now() - frame_ * frameTime();
+    startedAt_ = engine().now() - position() * frameTime();
     ticker_->start(self(), [this](double now) {
         tick(now);
         return playing_;
@@ -194,6 +199,7 @@ bool Sprite::setSequence(const std::string& name) {
         playing_ = false;
         ticker_->stop();
         seq_ = i;
+        passes_ = 0;
         show(0);
         return true;
     }
@@ -203,8 +209,9 @@ bool Sprite::setSequence(const std::string& name) {
 
 void Sprite::setFrame(int f) {
     f = std::clamp(f, 1, current().count) - 1;
+    if (finished()) passes_ = 0;  // played again from this frame
     show(f);
-    if (playing_ && hasEngine()) startedAt_ = engine().now() - f * frameTime();
+    if (playing_ && hasEngine()) startedAt_ = engine().now() - position() * frameTime();
 }
 
 void Sprite::onRemoved() {

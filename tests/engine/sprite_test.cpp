@@ -85,6 +85,31 @@ TEST_F(SpriteTest, ALoopCountStopsOnTheLastFrameAndPauseHoldsTheFrame) {
     EXPECT_EQ(s->sequence(), "twice");
 }
 
+TEST_F(SpriteTest, APauseKeepsThePassesAlreadyPlayed) {
+    auto s = eight();
+    ASSERT_TRUE(s->setSequence("twice"));  // two passes of 400 ms
+    s->play();
+    advance(550);  // second pass, its second frame
+    s->pause();
+    EXPECT_EQ(s->frame(), 2);
+    advance(1000);
+    s->play();
+    advance(200);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_EQ(s->frame(), 4);
+    // What is left of the second pass, and no third one.
+    advance(200);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_EQ(s->frame(), 4);
+    // Held on its last frame in the first pass, it goes on into the second.
+    s->setSequence("twice");
+    s->setFrame(4);
+    s->play();
+    advance(150);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_EQ(s->frame(), 1);
+}
+
 TEST_F(SpriteTest, CodeMayGiveItsOwnSequences) {
     eng::SpriteSequence fast{"fast", 5, 2, 0, 0};  // no time: a frame per engine frame
     eng::SpriteSequence bad{"bad", 7, 5, 100, 0};  // past the sheet's eight frames

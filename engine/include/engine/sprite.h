@@ -80,6 +80,9 @@ class Sprite : public Image {
   private:
     const SpriteSequence& current() const { return sequences_[seq_]; }
     double frameTime() const;
+    // Frames shown since the sequence's first pass began: whole passes and the frame within.
+    double position() const { return passes_ * current().count + frame_; }
+    bool finished() const { return current().loopCount > 0 && passes_ >= current().loopCount; }
     void show(int frame);
     void tick(double now);
 
@@ -87,8 +90,9 @@ class Sprite : public Image {
     std::vector<SpriteSequence> sequences_;
     std::size_t seq_ = 0;
     int frame_ = 0;
+    int passes_ = 0;  // passes of the sequence played to their end
     bool playing_ = false;
-    double startedAt_ = 0;  // clock time at which the current pass would have shown frame 1
+    double startedAt_ = 0;  // clock time at which the first pass would have shown frame 1
     std::unique_ptr<detail::Ticker> ticker_;
 };
 
