@@ -34,7 +34,10 @@ void disarm(eng::ImageButton& button, const LabelHandle& label) {
 
 void onRelease(const ButtonHandle& handle, const LabelHandle& label) {
     auto button = handle.get();
-    if (!button || button->fields.flag("leaving")) return;
+    // Once the menu is the current scene (gone to by the second tap, or by the end of a lesson
+    // plan while a press was held) the activity is on its way out: a tap would only go to the
+    // menu again, which makes a fresh menu. Taps then do nothing.
+    if (!button || eng::scenes().currentName() == "selectLevel") return;
     button->toFront();
     if (auto l = label.get()) l->toFront();
 
@@ -63,8 +66,7 @@ void onRelease(const ButtonHandle& handle, const LabelHandle& label) {
         showToast(kExitRefusal, 54, 2400, g().metrics.screenMiddleY);
         return;
     }
-    // The button stays armed until the menu's show removes this scene; taps meanwhile do nothing.
-    button->fields.set("leaving", true);
+    // The button stays armed until the menu's show removes this scene.
     eng::scenes().gotoScene("selectLevel", {eng::Effect::CrossFade, kExitFade});
 }
 

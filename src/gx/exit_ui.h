@@ -2,7 +2,8 @@
 // and small in the top-right corner; a first tap enlarges it and shows the word under it for
 // 1200 ms, and a second tap within that time goes to "selectLevel" with a 500 ms cross-fade. While
 // a lesson plan runs the second tap is refused with a toast and the button rests again. Once the
-// second tap has asked for the menu, further taps do nothing.
+// menu is the current scene (asked for by the second tap, or by the end of a plan), taps do
+// nothing.
 #pragma once
 
 #include <memory>

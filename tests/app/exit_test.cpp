@@ -241,6 +241,42 @@ TEST_F(ExitTest, AfterAPlanHasFinishedTheSecondTapLeavesAgain) {
     EXPECT_EQ(e().scenes().currentName(), "selectLevel");
 }
 
+TEST_F(ExitTest, ASecondTapHeldAcrossThePlansEndDoesNotOpenTheMenuAgain) {
+    auto menu = e().scenes().get("selectLevel");
+    lesson::plan() = {{"life", 1, 0}};
+    lesson::idx() = 1;
+    lesson::start();
+    advance(250);
+    auto a = std::dynamic_pointer_cast<app::activities::StandIn>(e().scenes().current());
+    ASSERT_TRUE(a);
+    button = std::dynamic_pointer_cast<eng::ImageButton>(a->exitButton());
+    ASSERT_TRUE(button);
+
+    // The last round is answered; its next call of nextGame, 1500 ms after the release, ends the
+    // plan and fades to the menu. Meanwhile the button is armed and pressed again, and the finger
+    // comes up only after the plan has ended.
+    auto b = a->rightButton()->contentBounds();
+    tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    advance(400);
+    tapButton();
+    ASSERT_TRUE(armed());
+    advance(900);
+    const app::Metrics& m = app::g().metrics;
+    e().touch(0, eng::Phase::Began, m.screenRight - 74, m.screenTop + 74);
+    advance(150);
+    ASSERT_EQ(e().scenes().currentName(), "selectLevel") << "the plan has ended";
+    ASSERT_FALSE(lesson::hideExitButton());
+    e().touch(0, eng::Phase::Ended, m.screenRight - 74, m.screenTop + 74);
+    advance(1000);
+
+    EXPECT_EQ(e().scenes().currentName(), "selectLevel");
+    EXPECT_EQ(e().scenes().get("selectLevel"), menu) << "the menu is made once per run";
+    int music = 0;
+    for (auto& p : e().audio().played()) music += p.path == "sounds/music.mp3";
+    EXPECT_EQ(music, 1) << "the music was not started again";
+    EXPECT_FALSE(e().scenes().isLoaded("life"));
+}
+
 TEST_F(ExitTest, AnArmedButtonWhoseSceneIsRemovedIsLeftAlone) {
     enter("magnets");
     tapButton();
