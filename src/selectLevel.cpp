@@ -36,8 +36,6 @@ namespace {
 
 using Stars = std::vector<std::shared_ptr<eng::Image>>;
 
-class SelectLevel;
-
 // Module state: lives for the whole run (the scene is never removed).
 struct SelectLevelModule {
     bool loaded = false;
@@ -47,7 +45,6 @@ struct SelectLevelModule {
     bool longPressFired = false;
     // A released tile's 500 ms wait is running; other releases do nothing until the next show.
     bool opening = false;
-    std::weak_ptr<SelectLevel> scene;
 };
 
 SelectLevelModule& mod() {
@@ -92,7 +89,6 @@ class SelectLevel : public eng::Scene {
         const Metrics& m = g().metrics;
         const BgSizes& bg = g().bg_sizes;
         auto self = weakSelf();
-        mod().scene = self;
 
         // Backdrop: the sky, the large rays rocking about their bottom-left corner, the clouds
         // breathing, the small rays rocking in front of them. The sky is grown, keeping its
@@ -102,12 +98,11 @@ class SelectLevel : public eng::Scene {
         const float grow = std::max({1.f, m.screenWidth / skyW, m.screenHeight / skyH});
         image(view(), "images/bg/rays/sky.png", skyW * grow, skyH * grow, m.screenMiddleX,
               m.screenMiddleY);
-        auto bigRays = rays("images/bg/rays/big_rays.png", 1.25f);
+        rays("images/bg/rays/big_rays.png", 1.25f);
         auto clouds = image(view(), "images/bg/rays/clouds.png", bg.splash_w / 1.5f,
                             bg.splash_h / 1.5f, m.screenMiddleX, m.screenMiddleY + 50);
         gx::pulse(clouds, 0.06f, 10500);
         rays("images/bg/rays/small_rays.png", 1.3f);
-        (void)bigRays;
 
         loadingCover_ = image(view(), "images/loading.png", bg.w / 1.25f, bg.h / 1.25f,
                               m.screenMiddleX, m.screenMiddleY);
@@ -211,8 +206,6 @@ class SelectLevel : public eng::Scene {
         mod().isShown = false;
         loadingCover_->isVisible = false;
     }
-
-    const std::map<std::string, std::shared_ptr<eng::Image>>& tiles() const { return tiles_; }
 
   private:
     std::weak_ptr<SelectLevel> weakSelf() {
