@@ -443,6 +443,12 @@ TEST_F(MenuTest, StickersOffHidesAvatarAndName) {
 
 // ---- The grid on each screen shape -----------------------------------------------------------
 
+// The four variants, written out here so that a wrong number in the code's own table shows.
+const sl::GridVariant kSquarer{340, 225, -30, 230, 1.45f};  // aspect below 1.4
+const sl::GridVariant kTablet{350, 210, -40, 206, 1.38f};   // 1.4 to below 1.46
+const sl::GridVariant kExtraWide{350, 185, 0, 200, 1.65f};  // extraWideScreen
+const sl::GridVariant kOther{350, 200, 0, 200, 1.55f};
+
 TEST(MenuGrid, TheVariantFollowsTheAspectRatio) {
     struct Case {
         float aspect;
@@ -450,11 +456,11 @@ TEST(MenuGrid, TheVariantFollowsTheAspectRatio) {
         sl::GridVariant variant;
         bool squarer;
     } cases[] = {
-        {1.3333f, false, sl::kGridSquarer, true}, {1.399f, false, sl::kGridSquarer, true},
-        {1.4f, false, sl::kGridTablet, true},     {1.4002f, false, sl::kGridTablet, false},
-        {1.459f, false, sl::kGridTablet, false},  {1.46f, false, sl::kGridOther, false},
-        {1.5f, false, sl::kGridOther, false},     {1.9f, false, sl::kGridOther, false},
-        {2.f, true, sl::kGridExtraWide, false},   {2.22f, true, sl::kGridExtraWide, false},
+        {1.3333f, false, kSquarer, true}, {1.399f, false, kSquarer, true},
+        {1.4f, false, kTablet, true},     {1.4002f, false, kTablet, false},
+        {1.459f, false, kTablet, false},  {1.46f, false, kOther, false},
+        {1.5f, false, kOther, false},     {1.9f, false, kOther, false},
+        {2.f, true, kExtraWide, false},   {2.22f, true, kExtraWide, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.aspect);
@@ -509,12 +515,12 @@ TEST_P(MenuScreens, TilesLabelsAndOwlStandOnTheGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens,
-                         testing::Values(Screen{1024, 768, sl::kGridSquarer, true},   // 1200 x 900
-                                         Screen{1400, 1000, sl::kGridTablet, false},  // 1200 x 857
-                                         Screen{1460, 1000, sl::kGridOther, false},   // 1200 x 821
-                                         Screen{1200, 800, sl::kGridOther, false},
-                                         Screen{1600, 800, sl::kGridExtraWide, false},
-                                         Screen{2400, 1080, sl::kGridExtraWide, false}),
+                         testing::Values(Screen{1024, 768, kSquarer, true},   // 1200 x 900
+                                         Screen{1400, 1000, kTablet, false},  // 1200 x 857
+                                         Screen{1460, 1000, kOther, false},   // 1200 x 821
+                                         Screen{1200, 800, kOther, false},
+                                         Screen{1600, 800, kExtraWide, false},
+                                         Screen{2400, 1080, kExtraWide, false}),
                          [](const testing::TestParamInfo<Screen>& info) {
                              return std::to_string(info.param.w) + "x" +
                                     std::to_string(info.param.h);
