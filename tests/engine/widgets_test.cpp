@@ -196,6 +196,11 @@ TEST_F(ScrollTest, ScrollToLandsWhereAskedAfterItsTime) {
     v->scrollTo(250.f, std::nullopt, 300);
     advance(300);
     EXPECT_FLOAT_EQ(v->contentPosition().x, 0);
+    // From anywhere: exactly there, not the nearest that start + distance rounds to.
+    v->scrollTo(-8.1f, std::nullopt);
+    v->scrollTo(-40.7f, std::nullopt, 300);
+    advance(400);
+    EXPECT_EQ(v->contentPosition().x, -40.7f);
 }
 
 TEST_F(ScrollTest, AFlingCarriesOnAndSlowsByItsFriction) {
@@ -323,6 +328,13 @@ TEST_F(Widgets, TheDiscFillsClockwiseFromTwelveAtAnEvenPace) {
     }
     EXPECT_NEAR(lowest, 120, 0.01);
     EXPECT_NEAR(highest, -120, 0.01);
+    // It ends on the very fraction asked for, from wherever it started.
+    d->setFraction(0.01f);
+    d->animateTo(0.05f, 300);
+    advance(400);
+    EXPECT_EQ(d->fraction(), 0.05f);
+    d->animateTo(0.5f, 300);
+    advance(400);
     auto frame = e().capture();
     ASSERT_GT(frame.width, 0);
     auto blue = [&](int x, int y) { return frame.at(x, y) & 0xFF; };

@@ -78,7 +78,7 @@ void ProgressDisc::animateTo(float f, double ms) {
     double start = engine().now();
     ticker_->start(self(), [this, from, f, start, ms](double t) {
         float k = static_cast<float>(std::clamp((t - start) / ms, 0.0, 1.0));
-        show(from + (f - from) * k);
+        show(k < 1 ? from + (f - from) * k : f);  // ends on f itself, not on a rounding of it
         return k < 1;
     });
 }

@@ -176,9 +176,13 @@ void ScrollView::scrollTo(std::optional<float> px, std::optional<float> py, doub
     double start = engine().now();
     ticker_->start(self(), [this, fx, fy, tx, ty, start, ms](double t) {
         float k = static_cast<float>(std::clamp((t - start) / ms, 0.0, 1.0));
+        if (k >= 1) {
+            setOffset(tx, ty);  // the very place asked for (start + distance may round off it)
+            return false;
+        }
         float e = ease(Easing::OutQuad, k);
         setOffset(fx + (tx - fx) * e, fy + (ty - fy) * e);
-        return k < 1;
+        return true;
     });
 }
 
