@@ -56,11 +56,13 @@ int main(int argc, char** argv) {
 
     try {
         eng::Engine engine(config);
+        // Module state holds display objects, sounds and the database: it goes while the engine
+        // lives, on every way out of this block.
+        struct DropState {
+            ~DropState() { app::resetState(); }
+        } dropState;
         app::startUp(options);
-        int status = options.script.empty() ? engine.run() : (eng::runReplay(engine, steps, std::cerr) ? 0 : 1);
-        // Module state holds display objects, sounds and the database: let it go while the engine lives.
-        app::resetState();
-        return status;
+        return options.script.empty() ? engine.run() : (eng::runReplay(engine, steps, std::cerr) ? 0 : 1);
     } catch (const std::exception& e) {
         std::cerr << "tillowby: " << e.what() << "\n";
         return 1;
