@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
@@ -37,8 +38,8 @@ bool number(const json& o, const char* key, double& out, bool required, double d
 
 bool validSequence(const SpriteSequence& s, std::size_t frames) {
     return s.start >= 1 && s.count >= 1 &&
-           static_cast<std::size_t>(s.start - 1 + s.count) <= frames && s.time >= 0 &&
-           s.loopCount >= 0;
+           static_cast<std::size_t>(s.start) - 1 + static_cast<std::size_t>(s.count) <= frames &&
+           s.time >= 0 && s.loopCount >= 0;
 }
 
 }  // namespace
@@ -96,16 +97,19 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::parse(const std::string& text,
             if (start != std::floor(start) || count != std::floor(count) ||
                 loops != std::floor(loops))
                 return fail(error, which + "start, count and loopCount must be whole numbers");
+            constexpr double kMost = std::numeric_limits<int>::max();
+            if (std::fabs(start) > kMost || std::fabs(count) > kMost || std::fabs(loops) > kMost)
+                return fail(error, which + "start, count and loopCount are out of range");
             q.start = static_cast<int>(start);
             q.count = static_cast<int>(count);
             q.time = time;
             q.loopCount = static_cast<int>(loops);
             if (!validSequence(q, sheet->frames.size()))
-                return fail(error, which + "frames " + std::to_string(q.start) + " to " +
-                                       std::to_string(q.start + q.count - 1) +
-                                       " are not all among the " +
-                                       std::to_string(sheet->frames.size()) +
-                                       " frames, or a number is negative");
+                return fail(error,
+                            which + "frames " + std::to_string(q.start) + " to " +
+                                std::to_string(static_cast<long long>(q.start) + q.count - 1) +
+                                " are not all among the " + std::to_string(sheet->frames.size()) +
+                                " frames, or a number is negative");
             sheet->sequences.push_back(q);
         }
     }

@@ -154,6 +154,10 @@ TEST_F(SpriteTest, AWrongDescriptionIsRefusedWithAReason) {
          R"({"frames": [{"x":0,"y":0,"w":5,"h":5}], "sequences": [{"count":1}]})"},
         {"a fractional count", R"({"frames": [{"x":0,"y":0,"w":5,"h":5},{"x":5,"y":0,"w":5,"h":5}],
             "sequences": [{"name":"do","count":1.5}]})"},
+        {"a count that runs past the largest number", R"({"frames": [{"x":0,"y":0,"w":5,"h":5}],
+            "sequences": [{"name":"do","start":2,"count":2147483647}]})"},
+        {"a start beyond any number", R"({"frames": [{"x":0,"y":0,"w":5,"h":5}],
+            "sequences": [{"name":"do","start":1e12,"count":1}]})"},
     };
     for (const auto& c : cases) {
         std::string error;
