@@ -18,6 +18,7 @@
 #include "fileHandler.h"
 #include "gx/motion.h"
 #include "gx/text.h"
+#include "gx/voice.h"
 
 namespace app::selectLevel {
 
@@ -395,8 +396,7 @@ class SelectLevel : public eng::Scene {
 
     void open(const std::string& activity) {
         mod().opening = true;
-        if (auto it = g().sounds.find("pop"); it != g().sounds.end() && it->second)
-            eng::audio().play(it->second);
+        gx::playSound("pop");
         loadingCover_->isVisible = true;
         loadingCover_->toFront();
         eng::timers().after(kOpenDelay, [activity](const eng::TimerEvent&) {

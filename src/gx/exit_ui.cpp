@@ -4,6 +4,7 @@
 #include "core/lesson.h"
 #include "engine/image_button.h"
 #include "gx/toast.h"
+#include "gx/voice.h"
 
 namespace app::gx {
 
@@ -43,8 +44,7 @@ void onRelease(const ButtonHandle& handle, const LabelHandle& label) {
 
     if (!button->fields.flag("activated")) {
         button->fields.set("activated", true);
-        if (auto it = g().sounds.find("click"); it != g().sounds.end() && it->second)
-            eng::audio().play(it->second);
+        playSound("click");
         tweenTo(button, 1, 1.f);
         if (auto l = label.get()) tweenTo(l, 1, std::nullopt);
         eng::TimerId timer =

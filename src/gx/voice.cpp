@@ -104,10 +104,11 @@ std::string playCongrats() { return playPraise(&PraiseClip::congrats); }
 std::string playShortCongrats() { return playPraise(&PraiseClip::shortCongrats); }
 std::string playTryAgain() { return playPraise(&PraiseClip::tryAgain); }
 
-void playBonusSound() {
-    std::string key = "bonus" + std::to_string(eng::random().upTo(7));
-    auto it = g().sounds.find(key);
+void playSound(const std::string& name) {
+    auto it = g().sounds.find(name);
     if (it != g().sounds.end() && it->second) eng::audio().play(it->second);
 }
+
+void playBonusSound() { playSound("bonus" + std::to_string(eng::random().upTo(7))); }
 
 }  // namespace app::gx

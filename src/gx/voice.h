@@ -27,6 +27,10 @@ std::string playCongrats();
 std::string playShortCongrats();
 std::string playTryAgain();
 
+// Plays the shared sound effect of that name (the `sounds` table) on a free channel; nothing when
+// it is not loaded.
+void playSound(const std::string& name);
+
 // Plays one of the sounds bonus1 to bonus7, chosen at random.
 void playBonusSound();
 
