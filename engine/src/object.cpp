@@ -77,14 +77,7 @@ Affine Object::contentTransform() const {
     return t;
 }
 
-static Bounds transformBounds(const Affine& t, const Bounds& b) {
-    if (b.empty()) return b;
-    Point pts[4] = {t.apply(b.xMin, b.yMin), t.apply(b.xMax, b.yMin), t.apply(b.xMax, b.yMax),
-                    t.apply(b.xMin, b.yMax)};
-    return Bounds::around(pts);
-}
-
-Bounds Object::contentBounds() const { return transformBounds(contentTransform(), localBounds()); }
+Bounds Object::contentBounds() const { return contentTransform().apply(localBounds()); }
 
 bool Object::visibleOnStage() const {
     for (const Object* o = this; o; o = o->parent_) {
@@ -133,7 +126,7 @@ Bounds Group::localBounds() const {
     Bounds b = Bounds::none();
     for (auto& c : children_) {
         if (!c->isVisible) continue;
-        b = b.united(transformBounds(c->localTransform(), c->localBounds()));
+        b = b.united(c->localTransform().apply(c->localBounds()));
     }
     if (b.empty()) return Bounds{0, 0, 0, 0};
     return b;

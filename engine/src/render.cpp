@@ -199,9 +199,7 @@ void drawMesh(Ctx& c, const Mesh& m, const Affine& t, float alpha) {
 }
 
 bool clipFor(const Affine& t, const Bounds& clip, const SDL_Rect* current, SDL_Rect* out) {
-    Point pts[4] = {t.apply(clip.xMin, clip.yMin), t.apply(clip.xMax, clip.yMin),
-                    t.apply(clip.xMax, clip.yMax), t.apply(clip.xMin, clip.yMax)};
-    Bounds px = Bounds::around(pts);
+    Bounds px = t.apply(clip);
     SDL_Rect r{static_cast<int>(std::floor(px.xMin)), static_cast<int>(std::floor(px.yMin)), 0, 0};
     r.w = static_cast<int>(std::ceil(px.xMax)) - r.x;
     r.h = static_cast<int>(std::ceil(px.yMax)) - r.y;

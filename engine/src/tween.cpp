@@ -107,8 +107,13 @@ void Tweens::advance(double now) {
             }
         }
         float k = ease(e->easing, frac);
-        if (finished && e->easing == Easing::ContinuousLoop) k = 0;
-        for (auto& pr : e->props) write(*obj, pr.field, pr.sized, pr.from + (pr.to - pr.from) * k);
+        for (auto& pr : e->props) {
+            // A finished tween lands exactly on its end (the start again for a there-and-back).
+            float v = !finished ? pr.from + (pr.to - pr.from) * k
+                      : e->easing == Easing::ContinuousLoop ? pr.from
+                                                              : pr.to;
+            write(*obj, pr.field, pr.sized, v);
+        }
         if (finished) {
             e->dead = true;
             auto done = std::move(e->onComplete);

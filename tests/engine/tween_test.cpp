@@ -44,6 +44,22 @@ TEST_F(Tween, ReachesItsTargetsAtItsTimeAndCompletesOnce) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(Tween, AFinishedTweenLandsExactlyOnItsTarget) {
+    // start + (target - start) * 1 misses some targets by a rounding step in floats.
+    auto r = obj();
+    r->x = -8.1f;
+    r->y = 3.3f;
+    eng::TweenProps p;
+    p.x = -40.7f;
+    p.y = 1e6f + 0.5f;
+    p.time = 300;
+    p.easing = eng::Easing::OutBack;
+    e().tweens().to(r, p);
+    advance(400);
+    EXPECT_EQ(r->x, -40.7f);
+    EXPECT_EQ(r->y, 1e6f + 0.5f);
+}
+
 TEST_F(Tween, DelayTakesStartValuesWhenTheTweenBegins) {
     auto r = obj();
     eng::TweenProps p;

@@ -69,6 +69,13 @@ struct Affine {
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Point apply(float x, float y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
+    // The axis-aligned box around a transformed box.
+    Bounds apply(const Bounds& r) const {
+        if (r.empty()) return r;
+        Point pts[4] = {apply(r.xMin, r.yMin), apply(r.xMax, r.yMin), apply(r.xMax, r.yMax),
+                        apply(r.xMin, r.yMax)};
+        return Bounds::around(pts);
+    }
     float determinant() const { return a * d - b * c; }
     bool invertible() const { return std::fabs(determinant()) > 1e-12f; }
     Affine inverse() const {

@@ -42,11 +42,7 @@ Bounds ScrollView::contentExtent() const {
     Bounds b = Bounds::none();
     for (auto& c : children()) {
         if (c == area_ || !c->isVisible) continue;
-        Affine t = c->localTransform();
-        Bounds lb = c->localBounds();
-        for (Point p : {t.apply(lb.xMin, lb.yMin), t.apply(lb.xMax, lb.yMin),
-                        t.apply(lb.xMax, lb.yMax), t.apply(lb.xMin, lb.yMax)})
-            b = b.united(Bounds{p.x, p.y, p.x, p.y});
+        b = b.united(c->localTransform().apply(c->localBounds()));
     }
     return b;
 }
