@@ -36,13 +36,16 @@ struct HeavyScene {
         }
         for (int i = 0; i < 200; ++i)
             texts.push_back(eng::newText(nullptr, "0", static_cast<float>((i * 97) % 1200),
-                                         static_cast<float>((i * 41) % 800), "PoetsenOne-Regular", 28));
+                                         static_cast<float>((i * 41) % 800), "PoetsenOne-Regular",
+                                         28));
         eng::runtime().addFrameListener([this](const eng::FrameEvent&) { update(); });
     }
     void update() {
         ++frame;
-        for (std::size_t i = 0; i < images.size(); ++i) images[i]->rotation = static_cast<float>((frame * 3 + i) % 360);
-        for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->setText(std::to_string(frame * 7 + static_cast<int>(i)));
+        for (std::size_t i = 0; i < images.size(); ++i)
+            images[i]->rotation = static_cast<float>((frame * 3 + i) % 360);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i]->setText(std::to_string(frame * 7 + static_cast<int>(i)));
     }
 };
 
@@ -95,7 +98,8 @@ void BM_TouchThrough5000Objects(benchmark::State& state) {
         e->touch(0, eng::Phase::Began, 600, 400);
         e->touch(0, eng::Phase::Ended, 600, 400);
     }
-    state.counters["touches"] = benchmark::Counter(2 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["touches"] = benchmark::Counter(2 * static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TouchThrough5000Objects)->Unit(benchmark::kMillisecond);
 

@@ -7,10 +7,16 @@ Context& context() {
     return c;
 }
 
-void resetState() { context().clear(); }
+void resetState() {
+    context().clear();
+}
 
-Globals& g() { return state<Globals>(); }
+Globals& g() {
+    return state<Globals>();
+}
 
-bool catchTouch(eng::TouchEvent&) { return true; }
+bool catchTouch(eng::TouchEvent&) {
+    return true;
+}
 
 }  // namespace app

@@ -19,7 +19,7 @@
 namespace app {
 
 class Context {
-public:
+  public:
     template <class T>
     T& get() {
         auto key = std::type_index(typeid(T));
@@ -37,7 +37,7 @@ public:
         while (!order_.empty()) order_.pop_back();
     }
 
-private:
+  private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
     std::vector<std::shared_ptr<void>> order_;
 };

@@ -36,16 +36,22 @@ Metrics computeMetrics() {
     return m;
 }
 
-void updateMetrics() { g().metrics = computeMetrics(); }
+void updateMetrics() {
+    g().metrics = computeMetrics();
+}
 
-bool isExtraWide(const Metrics& m) { return m.screenWidth / m.screenHeight >= 2; }
+bool isExtraWide(const Metrics& m) {
+    return m.screenWidth / m.screenHeight >= 2;
+}
 
 BgSizes bgSizesFor(bool extraWide) {
     if (extraWide) return BgSizes{2604, 1651, 2466, 1644};
     return BgSizes{2134, 1352, 1800, 1200};
 }
 
-bool hasBackKey(const std::string& build) { return build == "android" || build == "kindle" || build == "generic"; }
+bool hasBackKey(const std::string& build) {
+    return build == "android" || build == "kindle" || build == "generic";
+}
 
 std::string reviewLinkFor(const std::string& build) {
     for (const auto& r : kReviewLinks)
@@ -64,6 +70,8 @@ bool onKeyEvent(const eng::KeyEvent& event) {
     return core::back();
 }
 
-void onResize() { eng::engine().log("resize: the letterbox follows the window; the metrics stay"); }
+void onResize() {
+    eng::engine().log("resize: the letterbox follows the window; the metrics stay");
+}
 
 }  // namespace app::config

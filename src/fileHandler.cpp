@@ -16,7 +16,9 @@ struct Store {
     std::map<std::string, Value> cache;
 };
 
-std::filesystem::path fileOf(const std::string& key) { return eng::files().document(key + ".txt"); }
+std::filesystem::path fileOf(const std::string& key) {
+    return eng::files().document(key + ".txt");
+}
 
 // The "true"/"false" rule: the exact texts become booleans, everything else comes back as it is.
 Value answer(const Value& v) {

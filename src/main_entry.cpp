@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "app.h"
 #include "engine/engine.h"
 #include "engine/replay.h"
-#include "app.h"
 #include "main.h"
 #include "options.h"
 
@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (auto bad = eng::parseReplay(in, steps)) {
-            std::cerr << "tillowby: " << options.script.string() << ", line " << bad->line << ": " << bad->message
-                      << "\n";
+            std::cerr << "tillowby: " << options.script.string() << ", line " << bad->line << ": "
+                      << bad->message << "\n";
             return 2;
         }
     }
@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     config.windowWidth = options.width;
     config.windowHeight = options.height;
     config.resourceDir = options.resources.empty() ? programDir() / "res" : options.resources;
-    config.documentsDir = options.documents.empty() ? eng::Files::defaultDocumentsDir() : options.documents;
+    config.documentsDir =
+        options.documents.empty() ? eng::Files::defaultDocumentsDir() : options.documents;
     config.verbose = options.verbose;
 
     try {
@@ -62,7 +63,8 @@ int main(int argc, char** argv) {
             ~DropState() { app::resetState(); }
         } dropState;
         app::startUp(options);
-        return options.script.empty() ? engine.run() : (eng::runReplay(engine, steps, std::cerr) ? 0 : 1);
+        return options.script.empty() ? engine.run()
+                                      : (eng::runReplay(engine, steps, std::cerr) ? 0 : 1);
     } catch (const std::exception& e) {
         std::cerr << "tillowby: " << e.what() << "\n";
         return 1;

@@ -17,12 +17,14 @@ bool parseUint(const std::string& s, unsigned long long& v) {
 std::string usage() {
     return "usage: tillowby [options]\n"
            "  --script FILE     run a replay script headless on the virtual clock, then exit\n"
-           "  --documents DIR   the folder for settings and progress (default: $XDG_DATA_HOME/tillowby\n"
+           "  --documents DIR   the folder for settings and progress (default: "
+           "$XDG_DATA_HOME/tillowby\n"
            "                    or ~/.local/share/tillowby)\n"
            "  --resources DIR   the resource folder (default: res/ beside the program)\n"
            "  --seed N          seed of the random generator (default: the clock)\n"
            "  --size WxH        window size in pixels (default 1200x800)\n"
-           "  --build NAME      build settings: generic, android, ios, kindle or mac (default generic)\n"
+           "  --build NAME      build settings: generic, android, ios, kindle or mac (default "
+           "generic)\n"
            "  --verbose         log to standard error\n";
 }
 
@@ -63,8 +65,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (!value(v)) return false;
             auto x = v.find('x');
             unsigned long long w = 0, h = 0;
-            if (x == std::string::npos || !parseUint(v.substr(0, x), w) || !parseUint(v.substr(x + 1), h) ||
-                w < 100 || h < 100 || w > 10000 || h > 10000) {
+            if (x == std::string::npos || !parseUint(v.substr(0, x), w) ||
+                !parseUint(v.substr(x + 1), h) || w < 100 || h < 100 || w > 10000 || h > 10000) {
                 error = "--size takes WIDTHxHEIGHT in pixels (100 to 10000 each), not " + v;
                 return false;
             }

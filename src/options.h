@@ -10,13 +10,13 @@
 namespace app {
 
 struct Options {
-    std::filesystem::path script;     // --script FILE: replay headless, then exit
-    std::filesystem::path documents;  // --documents DIR
-    std::filesystem::path resources;  // --resources DIR (default: res/ beside the program)
+    std::filesystem::path script;       // --script FILE: replay headless, then exit
+    std::filesystem::path documents;    // --documents DIR
+    std::filesystem::path resources;    // --resources DIR (default: res/ beside the program)
     std::optional<std::uint32_t> seed;  // --seed N
-    int width = 1200, height = 800;   // --size WxH
-    std::string build = "generic";    // --build NAME
-    bool verbose = false;             // --verbose
+    int width = 1200, height = 800;     // --size WxH
+    std::string build = "generic";      // --build NAME
+    bool verbose = false;               // --verbose
     bool help = false;
 };
 

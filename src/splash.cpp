@@ -10,7 +10,8 @@ namespace app::splash {
 
 namespace {
 
-constexpr const char* kKeptImages[] = {"images/ui/graphs.png", "images/ui/reading.png", "images/ui/punctuation.png"};
+constexpr const char* kKeptImages[] = {"images/ui/graphs.png", "images/ui/reading.png",
+                                       "images/ui/punctuation.png"};
 constexpr double kLevelPoints = 13;
 
 struct SplashModule {
@@ -67,12 +68,13 @@ void loadSharedMedia() {
         g().imgCache.push_back(img);
     }
     for (std::string_view key : kSoundKeys)
-        g().sounds[std::string(key)] = eng::audio().loadSound("sounds/" + std::string(key) + ".mp3");
+        g().sounds[std::string(key)] =
+            eng::audio().loadSound("sounds/" + std::string(key) + ".mp3");
     g().music = eng::audio().loadStream(kMusic);
 }
 
 class Splash : public eng::Scene {
-public:
+  public:
     void create() override {
         config::updateMetrics();
         eng::physics().start();
@@ -112,8 +114,10 @@ public:
         if (phase == eng::ScenePhase::Did) eng::scenes().removeScene("splash");
     }
 
-private:
-    std::weak_ptr<Splash> weakSelf() { return std::static_pointer_cast<Splash>(shared_from_this()); }
+  private:
+    std::weak_ptr<Splash> weakSelf() {
+        return std::static_pointer_cast<Splash>(shared_from_this());
+    }
 
     void place(eng::Object& o, float alpha) {
         o.x = g().metrics.screenMiddleX;
@@ -174,7 +178,8 @@ void registerScene() {
 void resizeXP() {
     auto& bar = g().xpbar.bar;
     if (!bar) return;
-    double points = fileHandler::getValue(core::profile::expKey(core::profile::currentId()), 10).numberOr(10);
+    double points =
+        fileHandler::getValue(core::profile::expKey(core::profile::currentId()), 10).numberOr(10);
     double f = points / kLevelPoints;
     double amt = f >= 1 ? 1 : f >= 0.75 ? 0.75 : f >= 0.5 ? 0.5 : f >= 0.25 ? 0.25 : 0;
     bar->fields.set("amt", amt);

@@ -10,7 +10,7 @@
 namespace app {
 
 class Value {
-public:
+  public:
     Value() : v_(std::string()) {}
     Value(const char* s) : v_(std::string(s)) {}
     Value(std::string s) : v_(std::move(s)) {}
@@ -43,7 +43,7 @@ public:
     static std::string formatNumber(double d);
     static std::optional<double> parseNumber(const std::string& s);
 
-private:
+  private:
     std::variant<std::string, double, bool> v_;
 };
 

@@ -4,12 +4,20 @@
 
 namespace eng {
 
-Group* Parent::group() const { return group_ ? group_ : &engine().stage(); }
+Group* Parent::group() const {
+    return group_ ? group_ : &engine().stage();
+}
 
-Group& stage() { return engine().stage(); }
-std::shared_ptr<Group> stagePtr() { return engine().stagePtr(); }
+Group& stage() {
+    return engine().stage();
+}
+std::shared_ptr<Group> stagePtr() {
+    return engine().stagePtr();
+}
 
-void place(Parent parent, const std::shared_ptr<Object>& object) { parent.group()->insert(object); }
+void place(Parent parent, const std::shared_ptr<Object>& object) {
+    parent.group()->insert(object);
+}
 
 std::shared_ptr<Group> newGroup(Parent parent) {
     auto g = std::make_shared<Group>();
@@ -55,7 +63,8 @@ std::shared_ptr<Rect> newRect(Parent parent, float x, float y, float w, float h)
     return r;
 }
 
-std::shared_ptr<RoundedRect> newRoundedRect(Parent parent, float x, float y, float w, float h, float radius) {
+std::shared_ptr<RoundedRect> newRoundedRect(Parent parent, float x, float y, float w, float h,
+                                            float radius) {
     auto r = std::make_shared<RoundedRect>(w, h, radius);
     r->x = x;
     r->y = y;

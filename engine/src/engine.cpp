@@ -18,7 +18,9 @@ Engine& engine() {
     return *g_current;
 }
 
-bool hasEngine() { return g_current != nullptr; }
+bool hasEngine() {
+    return g_current != nullptr;
+}
 
 DesignArea DesignArea::forScreen(int pw, int ph) {
     int lng = std::max(pw, ph), shrt = std::max(1, std::min(pw, ph));
@@ -68,14 +70,17 @@ Engine::Engine(EngineConfig config)
     if (config_.backend == Backend::Sdl) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        impl_->window = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         config_.windowWidth, config_.windowHeight,
-                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-        if (!impl_->window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        impl_->window = SDL_CreateWindow(
+            config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+            config_.windowWidth, config_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+        if (!impl_->window)
+            throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (config_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         impl_->renderer = SDL_CreateRenderer(impl_->window, -1, rflags);
-        if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
-        if (!impl_->renderer) throw std::runtime_error(std::string("cannot render: ") + SDL_GetError());
+        if (!impl_->renderer)
+            impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+        if (!impl_->renderer)
+            throw std::runtime_error(std::string("cannot render: ") + SDL_GetError());
         int pw = 0, ph = 0;
         SDL_GetRendererOutputSize(impl_->renderer, &pw, &ph);
         design_ = DesignArea::forScreen(pw, ph);
@@ -170,20 +175,23 @@ static void pumpSdlEvents(Engine& e, Engine::Impl& impl) {
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.button == SDL_BUTTON_LEFT) {
                     impl.mouseDown = true;
-                    Point p = toDesign(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+                    Point p =
+                        toDesign(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
                     e.touch(0, Phase::Began, p.x, p.y);
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (impl.mouseDown) {
-                    Point p = toDesign(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
+                    Point p =
+                        toDesign(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
                     e.touch(0, Phase::Moved, p.x, p.y);
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.button == SDL_BUTTON_LEFT && impl.mouseDown) {
                     impl.mouseDown = false;
-                    Point p = toDesign(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+                    Point p =
+                        toDesign(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
                     e.touch(0, Phase::Ended, p.x, p.y);
                 }
                 break;
@@ -214,7 +222,8 @@ static void pumpSdlEvents(Engine& e, Engine::Impl& impl) {
                     name = "back";
                 } else {
                     name = SDL_GetKeyName(k);
-                    for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                    for (auto& c : name)
+                        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
                 }
                 e.key(name, ev.type == SDL_KEYDOWN ? "down" : "up");
                 break;
@@ -274,7 +283,9 @@ int Engine::run() {
     return 0;
 }
 
-void Engine::requestQuit() { quit_ = true; }
+void Engine::requestQuit() {
+    quit_ = true;
+}
 
 void Engine::exitApplication() {
     if (!exited_) {
@@ -284,7 +295,9 @@ void Engine::exitApplication() {
     quit_ = true;
 }
 
-bool Engine::touch(int id, Phase phase, float x, float y) { return input_.touch(id, phase, x, y, now()); }
+bool Engine::touch(int id, Phase phase, float x, float y) {
+    return input_.touch(id, phase, x, y, now());
+}
 
 bool Engine::key(const std::string& name, const std::string& phase) {
     bool consumed = input_.key(KeyEvent{name, phase});
@@ -328,7 +341,9 @@ static bool renderOffscreen(Engine& e, Engine::Impl& impl) {
     return true;
 }
 
-bool Engine::renderOffscreen() { return eng::renderOffscreen(*this, *impl_); }
+bool Engine::renderOffscreen() {
+    return eng::renderOffscreen(*this, *impl_);
+}
 
 Engine::Frame Engine::capture() {
     Frame f;
@@ -339,7 +354,8 @@ Engine::Frame Engine::capture() {
     f.pixels.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         std::copy(row, row + s->w, f.pixels.begin() + static_cast<std::ptrdiff_t>(y) * s->w);
     }
     SDL_UnlockSurface(s);

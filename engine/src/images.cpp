@@ -9,7 +9,8 @@ namespace {
 std::string withSuffix(const std::string& path, const std::string& suffix) {
     auto dot = path.find_last_of('.');
     auto slash = path.find_last_of('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + suffix;
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return path + suffix;
     return path.substr(0, dot) + suffix + path.substr(dot);
 }
 
@@ -20,7 +21,9 @@ bool isFile(const std::filesystem::path& p) {
 
 }  // namespace
 
-ImageCache::~ImageCache() { clear(); }
+ImageCache::~ImageCache() {
+    clear();
+}
 
 void ImageCache::clear() {
     for (auto& [k, e] : entries_)
@@ -60,7 +63,9 @@ const ImageCache::Entry& ImageCache::get(const std::string& path, bool hiRes) {
     return entries_.emplace(key, e).first->second;
 }
 
-TextureCache::~TextureCache() { clear(); }
+TextureCache::~TextureCache() {
+    clear();
+}
 
 void TextureCache::clear() {
     for (auto& [k, t] : images_)
@@ -71,7 +76,8 @@ void TextureCache::clear() {
     texts_.clear();
 }
 
-SDL_Texture* TextureCache::image(ImageCache& images, const std::string& path, bool hiRes, float* ppu) {
+SDL_Texture* TextureCache::image(ImageCache& images, const std::string& path, bool hiRes,
+                                 float* ppu) {
     auto key = std::make_pair(path, hiRes);
     auto it = images_.find(key);
     if (it == images_.end()) {
@@ -108,8 +114,9 @@ TextureCache::TextTexture TextureCache::text(FontCache& fonts, const Text& text,
         std::vector<SDL_Surface*> rendered;
         int maxW = 0;
         for (auto& l : lines) {
-            SDL_Surface* s = l.empty() ? nullptr
-                                       : TTF_RenderUTF8_Blended(font, l.c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* s =
+                l.empty() ? nullptr
+                          : TTF_RenderUTF8_Blended(font, l.c_str(), SDL_Color{255, 255, 255, 255});
             if (s) maxW = std::max(maxW, s->w);
             rendered.push_back(s);
         }
@@ -118,7 +125,8 @@ TextureCache::TextTexture TextureCache::text(FontCache& fonts, const Text& text,
         boxW = std::max(boxW, maxW);
         int boxH = lineSkip * static_cast<int>(lines.size());
         if (boxW > 0 && boxH > 0) {
-            SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, boxW, boxH, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* all =
+                SDL_CreateRGBSurfaceWithFormat(0, boxW, boxH, 32, SDL_PIXELFORMAT_ARGB8888);
             if (all) {
                 SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 255, 255, 255, 0));
                 for (std::size_t i = 0; i < rendered.size(); ++i) {

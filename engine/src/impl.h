@@ -18,12 +18,12 @@ namespace eng {
 
 // Fonts of the resource folder's fonts/, by name and pixel size.
 class FontCache {
-public:
+  public:
     explicit FontCache(std::filesystem::path dir) : dir_(std::move(dir)) {}
     ~FontCache();
     TTF_Font* get(const std::string& name, int pixelSize);
 
-private:
+  private:
     std::filesystem::path find(const std::string& name) const;
     std::filesystem::path dir_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
@@ -32,7 +32,7 @@ private:
 
 // Decoded images, shared by every renderer; textures are made per renderer.
 class ImageCache {
-public:
+  public:
     struct Entry {
         SDL_Surface* surface = nullptr;  // null when missing
         float unitW = 0, unitH = 0;      // natural size in design units (the 1x file's pixels)
@@ -44,14 +44,14 @@ public:
     const Entry& get(const std::string& path, bool hiRes);
     void clear();
 
-private:
+  private:
     std::filesystem::path dir_;
     std::map<std::pair<std::string, bool>, Entry> entries_;
 };
 
 // Textures of one renderer: images by path and resolution, texts by object.
 class TextureCache {
-public:
+  public:
     explicit TextureCache(SDL_Renderer* r) : renderer_(r) {}
     ~TextureCache();
     SDL_Texture* image(ImageCache& images, const std::string& path, bool hiRes, float* ppu);
@@ -64,7 +64,7 @@ public:
     void sweep();
     void clear();
 
-private:
+  private:
     struct TextEntry {
         std::weak_ptr<const Object> owner;
         std::uint64_t revision = 0;

@@ -8,10 +8,14 @@ namespace eng {
 
 const char* phaseName(Phase p) {
     switch (p) {
-        case Phase::Began: return "began";
-        case Phase::Moved: return "moved";
-        case Phase::Ended: return "ended";
-        case Phase::Cancelled: return "cancelled";
+        case Phase::Began:
+            return "began";
+        case Phase::Moved:
+            return "moved";
+        case Phase::Ended:
+            return "ended";
+        case Phase::Cancelled:
+            return "cancelled";
     }
     return "";
 }
@@ -110,7 +114,8 @@ ListenerId Input::addKeyListener(std::function<bool(const KeyEvent&)> listener) 
 
 bool Input::key(const KeyEvent& event) {
     std::vector<ListenerId> ids;
-    for (auto it = keyListeners_.rbegin(); it != keyListeners_.rend(); ++it) ids.push_back(it->first);
+    for (auto it = keyListeners_.rbegin(); it != keyListeners_.rend(); ++it)
+        ids.push_back(it->first);
     for (ListenerId id : ids) {
         auto it = std::find_if(keyListeners_.begin(), keyListeners_.end(),
                                [&](auto& e) { return e.first == id; });
@@ -167,13 +172,18 @@ void Runtime::removeListener(ListenerId id) {
     std::erase_if(system_, [&](auto& e) { return e.id == id; });
     std::erase_if(resize_, [&](auto& e) { return e.id == id; });
 }
-void Runtime::frame(const FrameEvent& e) { callAll(frame_, e); }
-void Runtime::system(const SystemEvent& e) { callAll(system_, e); }
+void Runtime::frame(const FrameEvent& e) {
+    callAll(frame_, e);
+}
+void Runtime::system(const SystemEvent& e) {
+    callAll(system_, e);
+}
 void Runtime::resize() {
     std::vector<ListenerId> ids;
     for (auto& en : resize_) ids.push_back(en.id);
     for (ListenerId id : ids) {
-        auto it = std::find_if(resize_.begin(), resize_.end(), [&](auto& en) { return en.id == id; });
+        auto it =
+            std::find_if(resize_.begin(), resize_.end(), [&](auto& en) { return en.id == id; });
         if (it != resize_.end() && it->fn) {
             auto fn = it->fn;
             fn();

@@ -43,7 +43,8 @@ void Object::markRemoved() {
     removed_ = true;
     onRemoved();
     if (kind_ == ObjectKind::Group) {
-        // Children stay attached to the removed group; they are marked so that nothing reaches them.
+        // Children stay attached to the removed group; they are marked so that nothing reaches
+        // them.
         for (auto& c : static_cast<Group*>(this)->children_) c->markRemoved();
     }
 }
@@ -69,7 +70,9 @@ Bounds Object::localBounds() const {
     return {-w * anchorX, -h * anchorY, w * (1 - anchorX), h * (1 - anchorY)};
 }
 
-Affine Object::localTransform() const { return Affine::trs(x, y, rotation, xScale, yScale); }
+Affine Object::localTransform() const {
+    return Affine::trs(x, y, rotation, xScale, yScale);
+}
 
 Affine Object::contentTransform() const {
     Affine t = localTransform();
@@ -77,7 +80,9 @@ Affine Object::contentTransform() const {
     return t;
 }
 
-Bounds Object::contentBounds() const { return contentTransform().apply(localBounds()); }
+Bounds Object::contentBounds() const {
+    return contentTransform().apply(localBounds());
+}
 
 bool Object::visibleOnStage() const {
     for (const Object* o = this; o; o = o->parent_) {
@@ -92,7 +97,9 @@ float Object::effectiveAlpha() const {
     return a;
 }
 
-void Group::insert(const std::shared_ptr<Object>& child) { insert(children_.size(), child); }
+void Group::insert(const std::shared_ptr<Object>& child) {
+    insert(children_.size(), child);
+}
 
 void Group::insert(std::size_t index, const std::shared_ptr<Object>& child) {
     if (!child || child.get() == this || child->removed_) return;

@@ -58,7 +58,8 @@ std::vector<Point> outline(const Object& o, float d, float pixelsPerUnit) {
     int seg = std::clamp(static_cast<int>(nominal * pixelsPerUnit / 3), 4, 24);
     auto corner = [&](float cx, float cy, float startDeg) {
         for (int i = 0; i <= seg; ++i) {
-            float a = (startDeg + 90.f * static_cast<float>(i) / static_cast<float>(seg)) * kPi / 180.f;
+            float a =
+                (startDeg + 90.f * static_cast<float>(i) / static_cast<float>(seg)) * kPi / 180.f;
             pts.push_back({cx + rad * std::cos(a), cy + rad * std::sin(a)});
         }
     };
@@ -80,18 +81,22 @@ void flush(Ctx& c, SDL_Texture* tex) {
         for (std::size_t t = 0; t < triangles; ++t) {
             for (int k = 0; k < 3; ++k) {
                 std::size_t i = 3 * t + static_cast<std::size_t>(k);
-                c.spread.push_back(c.indices.empty() ? c.verts[i] : c.verts[static_cast<std::size_t>(c.indices[i])]);
+                c.spread.push_back(c.indices.empty()
+                                       ? c.verts[i]
+                                       : c.verts[static_cast<std::size_t>(c.indices[i])]);
             }
             SDL_Vertex d = c.spread.back();
             c.spread.insert(c.spread.end(), {d, d, d});
         }
-        SDL_RenderGeometry(c.r, tex, c.spread.data(), static_cast<int>(c.spread.size()), nullptr, 0);
+        SDL_RenderGeometry(c.r, tex, c.spread.data(), static_cast<int>(c.spread.size()), nullptr,
+                           0);
         c.verts.clear();
         c.indices.clear();
         return;
     }
     SDL_RenderGeometry(c.r, tex, c.verts.data(), static_cast<int>(c.verts.size()),
-                       c.indices.empty() ? nullptr : c.indices.data(), static_cast<int>(c.indices.size()));
+                       c.indices.empty() ? nullptr : c.indices.data(),
+                       static_cast<int>(c.indices.size()));
     c.verts.clear();
     c.indices.clear();
 }
@@ -117,8 +122,8 @@ void drawQuad(Ctx& c, SDL_Texture* tex, const Affine& t, const Bounds& box, SDL_
             float y0 = box.yMin + box.height() * fy0, y1 = box.yMin + box.height() * fy1;
             float cu0 = u0 + (u1 - u0) * fx0, cu1 = u0 + (u1 - u0) * fx1;
             float cv0 = v0 + (v1 - v0) * fy0, cv1 = v0 + (v1 - v0) * fy1;
-            c.verts = {vtx(t, x0, y0, col, cu0, cv0), vtx(t, x1, y0, col, cu1, cv0), vtx(t, x1, y1, col, cu1, cv1),
-                       vtx(t, x0, y1, col, cu0, cv1)};
+            c.verts = {vtx(t, x0, y0, col, cu0, cv0), vtx(t, x1, y0, col, cu1, cv0),
+                       vtx(t, x1, y1, col, cu1, cv1), vtx(t, x0, y1, col, cu0, cv1)};
             c.indices = {0, 1, 2, 0, 2, 3};
             flush(c, tex);
         }
@@ -213,7 +218,8 @@ bool clipFor(const Affine& t, const Bounds& clip, const SDL_Rect* current, SDL_R
     return true;
 }
 
-void drawObject(Ctx& c, const Object& o, const Affine& parentT, float parentAlpha, const SDL_Rect* clip) {
+void drawObject(Ctx& c, const Object& o, const Affine& parentT, float parentAlpha,
+                const SDL_Rect* clip) {
     if (!o.isVisible || o.removed()) return;
     float a = parentAlpha * o.alpha;
     if (a <= 0.001f) return;
@@ -265,7 +271,8 @@ void renderTree(SDL_Renderer* renderer, TextureCache& textures, Engine& engine) 
     SDL_RenderClear(renderer);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    Ctx c{renderer, textures, engine, d.hiRes(), d.scale, (info.flags & SDL_RENDERER_SOFTWARE) != 0, {}, {}, {}};
+    Ctx c{renderer, textures, engine, d.hiRes(), d.scale, (info.flags & SDL_RENDERER_SOFTWARE) != 0,
+          {},       {},       {}};
     Affine toPixels{d.scale, 0, 0, d.scale, -d.originX * d.scale, -d.originY * d.scale};
     drawObject(c, engine.root(), toPixels, 1, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);

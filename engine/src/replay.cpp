@@ -39,9 +39,11 @@ std::optional<ReplayError> parseReplay(std::istream& in, std::vector<ReplayStep>
             if (w.size() != n + 1) return ReplayError{line, std::string("expected: ") + usage};
             return std::nullopt;
         };
-        auto nums = [&](std::size_t from, std::size_t n, double* dst) -> std::optional<ReplayError> {
+        auto nums = [&](std::size_t from, std::size_t n,
+                        double* dst) -> std::optional<ReplayError> {
             for (std::size_t i = 0; i < n; ++i)
-                if (!number(w[from + i], dst[i])) return ReplayError{line, "not a number: " + w[from + i]};
+                if (!number(w[from + i], dst[i]))
+                    return ReplayError{line, "not a number: " + w[from + i]};
             return std::nullopt;
         };
         double v[5] = {0, 0, 0, 0, 0};
@@ -121,7 +123,8 @@ bool runReplay(Engine& e, const std::vector<ReplayStep>& steps, std::ostream& er
                 break;
             case K::Shot:
                 if (!e.screenshot(st.text)) {
-                    err << "line " << st.line << ": cannot write the screenshot " << st.text << "\n";
+                    err << "line " << st.line << ": cannot write the screenshot " << st.text
+                        << "\n";
                     return false;
                 }
                 break;

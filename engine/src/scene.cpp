@@ -17,7 +17,9 @@ struct Busy {
 
 Scenes::~Scenes() = default;
 
-void Scenes::registerScene(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+void Scenes::registerScene(const std::string& name, Factory factory) {
+    factories_[name] = std::move(factory);
+}
 
 std::shared_ptr<Scene> Scenes::get(const std::string& name) const {
     auto it = loaded_.find(name);

@@ -40,7 +40,8 @@ std::vector<std::string> breakLines(const std::string& text, float wrap,
     std::size_t start = 0;
     while (true) {
         std::size_t nl = text.find('\n', start);
-        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        std::string para =
+            text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.pop_back();
         if (wrap <= 0 || measure(para) <= wrap) {
             out.push_back(para);
@@ -49,7 +50,8 @@ std::vector<std::string> breakLines(const std::string& text, float wrap,
             std::size_t i = 0;
             while (i <= para.size()) {
                 std::size_t sp = para.find(' ', i);
-                std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
+                std::string word =
+                    para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
                 std::string candidate = line.empty() ? word : line + " " + word;
                 if (!line.empty() && measure(candidate) > wrap) {
                     out.push_back(line);
@@ -77,7 +79,8 @@ std::size_t utf8Length(const std::string& s) {
 
 }  // namespace
 
-TextLayout layoutText(const std::string& text, const std::string& fontName, float size, float wrap) {
+TextLayout layoutText(const std::string& text, const std::string& fontName, float size,
+                      float wrap) {
     TextLayout out;
     TTF_Font* font = nullptr;
     int px = std::max(1, static_cast<int>(std::lround(size)));
@@ -93,7 +96,9 @@ TextLayout layoutText(const std::string& text, const std::string& fontName, floa
         out.lineHeight = static_cast<float>(TTF_FontLineSkip(font)) * k;
     } else {
         // No font file: an estimate keeps layouts sensible.
-        measure = [size](const std::string& s) { return 0.55f * size * static_cast<float>(utf8Length(s)); };
+        measure = [size](const std::string& s) {
+            return 0.55f * size * static_cast<float>(utf8Length(s));
+        };
         out.lineHeight = 1.25f * size;
     }
     out.lines = breakLines(text, wrap, measure);

@@ -19,7 +19,9 @@ TimerId Timers::after(double ms, Callback callback, int iterations) {
     return id;
 }
 
-bool Timers::cancel(TimerId id) { return timers_.erase(id) > 0; }
+bool Timers::cancel(TimerId id) {
+    return timers_.erase(id) > 0;
+}
 
 bool Timers::pause(TimerId id) {
     auto it = timers_.find(id);

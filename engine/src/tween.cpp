@@ -11,16 +11,23 @@ float ease(Easing easing, float t) {
     t = std::clamp(t, 0.f, 1.f);
     constexpr float c1 = 1.70158f, c2 = c1 * 1.525f, c3 = c1 + 1;
     switch (easing) {
-        case Easing::Linear: return t;
-        case Easing::InQuad: return t * t;
-        case Easing::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Easing::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
-        case Easing::OutBack: return 1 + c3 * std::pow(t - 1, 3.f) + c1 * std::pow(t - 1, 2.f);
+        case Easing::Linear:
+            return t;
+        case Easing::InQuad:
+            return t * t;
+        case Easing::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Easing::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
+        case Easing::OutBack:
+            return 1 + c3 * std::pow(t - 1, 3.f) + c1 * std::pow(t - 1, 2.f);
         case Easing::InOutBack:
             return t < 0.5f ? (std::pow(2 * t, 2.f) * ((c2 + 1) * 2 * t - c2)) / 2
                             : (std::pow(2 * t - 2, 2.f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
-        case Easing::OutQuart: return 1 - std::pow(1 - t, 4.f);
-        case Easing::ContinuousLoop: return t < 0.5f ? 2 * t : 2 - 2 * t;
+        case Easing::OutQuart:
+            return 1 - std::pow(1 - t, 4.f);
+        case Easing::ContinuousLoop:
+            return t < 0.5f ? 2 * t : 2 - 2 * t;
     }
     return t;
 }
@@ -109,9 +116,9 @@ void Tweens::advance(double now) {
         float k = ease(e->easing, frac);
         for (auto& pr : e->props) {
             // A finished tween lands exactly on its end (the start again for a there-and-back).
-            float v = !finished ? pr.from + (pr.to - pr.from) * k
+            float v = !finished                             ? pr.from + (pr.to - pr.from) * k
                       : e->easing == Easing::ContinuousLoop ? pr.from
-                                                              : pr.to;
+                                                            : pr.to;
             write(*obj, pr.field, pr.sized, v);
         }
         if (finished) {
@@ -191,12 +198,14 @@ void Tweens::resumeTag(const std::string& tag) {
 }
 
 bool Tweens::active(TweenId id) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](const Entry& e) { return e.id == id && !e.dead; });
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [&](const Entry& e) { return e.id == id && !e.dead; });
 }
 
 std::size_t Tweens::countFor(const Object* object) const {
-    return static_cast<std::size_t>(std::count_if(
-        tweens_.begin(), tweens_.end(), [&](const Entry& e) { return e.raw == object && !e.dead; }));
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(),
+                      [&](const Entry& e) { return e.raw == object && !e.dead; }));
 }
 
 }  // namespace eng

@@ -24,7 +24,9 @@ struct CoreState {
     std::vector<BackEntry> backHistory;
 };
 
-CoreState& st() { return state<CoreState>(); }
+CoreState& st() {
+    return state<CoreState>();
+}
 
 }  // namespace
 
@@ -37,7 +39,9 @@ void load() {
     st().backHistory.clear();
 }
 
-bool& loaded() { return st().loaded; }
+bool& loaded() {
+    return st().loaded;
+}
 
 void init(const std::vector<std::string>&) {}
 
@@ -52,14 +56,18 @@ bool BackEntry::operator()() const {
     return close();
 }
 
-bool BackEntry::closed() const { return !s_ || s_->done; }
+bool BackEntry::closed() const {
+    return !s_ || s_->done;
+}
 
 bool BackEntry::close() const {
-    // Keep the shared state alive while the tidy-up runs: the entry we remove may be its last owner.
+    // Keep the shared state alive while the tidy-up runs: the entry we remove may be its last
+    // owner.
     auto keep = s_;
     keep->done = true;
     auto& history = st().backHistory;
-    if (auto it = std::find(history.begin(), history.end(), *this); it != history.end()) history.erase(it);
+    if (auto it = std::find(history.begin(), history.end(), *this); it != history.end())
+        history.erase(it);
     // Release the tidy-up with the call: it usually holds the overlay, whose exit picture holds us.
     auto fn = std::move(keep->close);
     keep->close = nullptr;
@@ -86,7 +94,9 @@ bool back() {
     return true;
 }
 
-std::size_t backDepth() { return st().backHistory.size(); }
+std::size_t backDepth() {
+    return st().backHistory.size();
+}
 
 std::string appendDeviceBuild() {
     const std::string& build = g().deviceBuild;

@@ -32,7 +32,7 @@ enum class Closes { OnEnded, OnAnyCall };
 // and then runs the overlay's tidy-up; every later call does nothing. Every call returns true, so
 // as a touch listener it swallows the touch.
 class BackEntry {
-public:
+  public:
     struct Shared;  // defined by the back history itself
     BackEntry() = default;
     explicit BackEntry(std::shared_ptr<Shared> s) : s_(std::move(s)) {}
@@ -46,7 +46,7 @@ public:
     // Whether two copies are the same entry.
     friend bool operator==(const BackEntry& a, const BackEntry& b) { return a.s_ == b.s_; }
 
-private:
+  private:
     bool close() const;
     std::shared_ptr<Shared> s_;
 };

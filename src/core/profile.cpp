@@ -15,7 +15,9 @@ struct ProfileState {
     int currentAvatar = 1;
 };
 
-ProfileState& st() { return state<ProfileState>(); }
+ProfileState& st() {
+    return state<ProfileState>();
+}
 
 }  // namespace
 
@@ -26,9 +28,15 @@ void load() {
     s.currentAvatar = avatarFrom(fileHandler::getValue(avatarKey(s.currentId), 1));
 }
 
-int& currentId() { return st().currentId; }
-std::string& currentName() { return st().currentName; }
-int& currentAvatar() { return st().currentAvatar; }
+int& currentId() {
+    return st().currentId;
+}
+std::string& currentName() {
+    return st().currentName;
+}
+int& currentAvatar() {
+    return st().currentAvatar;
+}
 
 int getMenuFontSize() {
     std::size_t bytes = st().currentName.size();
@@ -53,39 +61,68 @@ int wholeNumberIn(const Value& v, int lo, int hi, int fallback) {
     return static_cast<int>(n);
 }
 
-int slotFrom(const Value& v) { return wholeNumberIn(v, 1, slotCount, 1); }
-int avatarFrom(const Value& v) { return wholeNumberIn(v, 1, maxAvatar, 1); }
+int slotFrom(const Value& v) {
+    return wholeNumberIn(v, 1, slotCount, 1);
+}
+int avatarFrom(const Value& v) {
+    return wholeNumberIn(v, 1, maxAvatar, 1);
+}
 
 std::string fitName(const std::string& name) {
     if (name.size() <= static_cast<std::size_t>(maxNameBytes)) return name;
     std::size_t cut = maxNameBytes;
     // Step back over continuation bytes (10xxxxxx) to the first byte of the character that the
     // cut would split, and cut before it.
-    auto continuation = [&](std::size_t i) { return (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80; };
+    auto continuation = [&](std::size_t i) {
+        return (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80;
+    };
     while (cut > 0 && continuation(cut)) --cut;
     return name.substr(0, cut);
 }
 
-std::string key(const std::string& prefix, int slot) { return prefix + std::to_string(slot); }
-std::string nameKey(int slot) { return key("profile_name_", slot); }
-std::string avatarKey(int slot) { return key("profile_avatar_", slot); }
-std::string settingKey(int n, int slot) { return key("profile_setting" + std::to_string(n) + "_", slot); }
-std::string stickerBgKey(int slot) { return key("sticker_bg_", slot); }
-std::string stickersKey(int slot) { return key("stickers_", slot); }
-std::string expKey(int slot) { return key("exp_", slot); }
-std::string bgExpKey(int slot) { return key("bg_exp_", slot); }
-std::string bgUnlockIdxKey(int slot) { return key("bg_unlock_idx_", slot); }
-std::string bgSelectedKey(int slot) { return key("bg_selected_", slot); }
+std::string key(const std::string& prefix, int slot) {
+    return prefix + std::to_string(slot);
+}
+std::string nameKey(int slot) {
+    return key("profile_name_", slot);
+}
+std::string avatarKey(int slot) {
+    return key("profile_avatar_", slot);
+}
+std::string settingKey(int n, int slot) {
+    return key("profile_setting" + std::to_string(n) + "_", slot);
+}
+std::string stickerBgKey(int slot) {
+    return key("sticker_bg_", slot);
+}
+std::string stickersKey(int slot) {
+    return key("stickers_", slot);
+}
+std::string expKey(int slot) {
+    return key("exp_", slot);
+}
+std::string bgExpKey(int slot) {
+    return key("bg_exp_", slot);
+}
+std::string bgUnlockIdxKey(int slot) {
+    return key("bg_unlock_idx_", slot);
+}
+std::string bgSelectedKey(int slot) {
+    return key("bg_selected_", slot);
+}
 std::string optionKey(const std::string& activityKey, const std::string& option, int slot) {
     return activityKey + "_" + option + std::to_string(slot);
 }
-std::string spellingLengthKey(int slot) { return key("spelling_length", slot); }
+std::string spellingLengthKey(int slot) {
+    return key("spelling_length", slot);
+}
 
 ProfileSlot slotRecord(int slot) {
     ProfileSlot r;
     r.name = fileHandler::getValue(nameKey(slot), emptySlotName).text();
     r.avatar = avatarFrom(fileHandler::getValue(avatarKey(slot), 1));
-    for (int n = 1; n <= 3; ++n) r.settings[n - 1] = fileHandler::getValue(settingKey(n, slot), true);
+    for (int n = 1; n <= 3; ++n)
+        r.settings[n - 1] = fileHandler::getValue(settingKey(n, slot), true);
     return r;
 }
 

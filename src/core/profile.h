@@ -43,24 +43,24 @@ std::string fitName(const std::string& name);
 
 // Per-child keys: a prefix ending in "_" followed by the slot.
 std::string key(const std::string& prefix, int slot);
-std::string nameKey(int slot);              // "profile_name_"
-std::string avatarKey(int slot);            // "profile_avatar_"
-std::string settingKey(int n, int slot);    // "profile_setting1_" to "profile_setting3_"
-std::string stickerBgKey(int slot);         // "sticker_bg_"
-std::string stickersKey(int slot);          // "stickers_"
-std::string expKey(int slot);               // "exp_"
-std::string bgExpKey(int slot);             // "bg_exp_"
-std::string bgUnlockIdxKey(int slot);       // "bg_unlock_idx_"
-std::string bgSelectedKey(int slot);        // "bg_selected_"
+std::string nameKey(int slot);            // "profile_name_"
+std::string avatarKey(int slot);          // "profile_avatar_"
+std::string settingKey(int n, int slot);  // "profile_setting1_" to "profile_setting3_"
+std::string stickerBgKey(int slot);       // "sticker_bg_"
+std::string stickersKey(int slot);        // "stickers_"
+std::string expKey(int slot);             // "exp_"
+std::string bgExpKey(int slot);           // "bg_exp_"
+std::string bgUnlockIdxKey(int slot);     // "bg_unlock_idx_"
+std::string bgSelectedKey(int slot);      // "bg_selected_"
 // Activity option keys append the slot with no separator: "fractions_type1" followed by 2.
 std::string optionKey(const std::string& activityKey, const std::string& option, int slot);
-std::string spellingLengthKey(int slot);    // "spelling_length" followed by the slot
+std::string spellingLengthKey(int slot);  // "spelling_length" followed by the slot
 
 // One slot as the profile screens show it.
 struct ProfileSlot {
-    std::string name;                 // "profile_name_", default "NA_TBD"
-    int avatar = 1;                   // "profile_avatar_", default 1
-    std::array<Value, 3> settings;    // "profile_setting1_" to "3_", default true each
+    std::string name;               // "profile_name_", default "NA_TBD"
+    int avatar = 1;                 // "profile_avatar_", default 1
+    std::array<Value, 3> settings;  // "profile_setting1_" to "3_", default true each
     bool used() const { return name != emptySlotName; }
 };
 ProfileSlot slotRecord(int slot);

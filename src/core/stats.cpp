@@ -41,11 +41,13 @@ struct StatsState {
     }
 };
 
-StatsState& st() { return state<StatsState>(); }
+StatsState& st() {
+    return state<StatsState>();
+}
 
 // One prepared statement with its parameters bound in order.
 class Statement {
-public:
+  public:
     explicit Statement(const char* sql) {
         if (st().db && sqlite3_prepare_v2(st().db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
             eng::engine().log(std::string("stats: ") + sqlite3_errmsg(st().db));
@@ -65,7 +67,9 @@ public:
     }
     Statement& bind(int v) { return bind(static_cast<std::int64_t>(v)); }
     Statement& bind(const std::string& v) {
-        if (stmt_) sqlite3_bind_text(stmt_, ++param_, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        if (stmt_)
+            sqlite3_bind_text(stmt_, ++param_, v.data(), static_cast<int>(v.size()),
+                              SQLITE_TRANSIENT);
         return *this;
     }
 
@@ -83,22 +87,26 @@ public:
     std::int64_t integer(int col) const { return sqlite3_column_int64(stmt_, col); }
     std::string text(int col) const {
         auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
-        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
+        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col)))
+                 : std::string();
     }
 
-private:
+  private:
     sqlite3_stmt* stmt_ = nullptr;
     int param_ = 0;
 };
 
 const char* const kCreateStats =
-    "CREATE TABLE IF NOT EXISTS stats (id INTEGER PRIMARY KEY, uid INTEGER, lesson TEXT, date TEXT, "
+    "CREATE TABLE IF NOT EXISTS stats (id INTEGER PRIMARY KEY, uid INTEGER, lesson TEXT, date "
+    "TEXT, "
     "\"right\" INTEGER, wrong INTEGER, min_played INTEGER)";
 const char* const kCreateStickers =
     "CREATE TABLE IF NOT EXISTS stickers (id INTEGER PRIMARY KEY, uid INTEGER, image TEXT, x TEXT, "
     "y INTEGER, sprite INTEGER, ord INTEGER)";
 
-bool exec(const char* sql) { return Statement(sql).run(); }
+bool exec(const char* sql) {
+    return Statement(sql).run();
+}
 
 // The star rule: the ratio of right answers, held to the cap of the number of answers, read
 // against the thresholds.
@@ -106,12 +114,17 @@ double starsFor(std::int64_t right, std::int64_t wrong) {
     std::int64_t n = right + wrong;
     if (n <= 0) return 0;
     double ratio = static_cast<double>(right) / static_cast<double>(n);
-    double cap = n <= 25 ? 0.3 : n <= 45 ? 0.4 : n <= 65 ? 0.5 : n <= 75 ? 0.65 : n <= 80 ? 0.83
-               : n <= 100 ? 0.91 : 1.0;
+    double cap = n <= 25    ? 0.3
+                 : n <= 45  ? 0.4
+                 : n <= 65  ? 0.5
+                 : n <= 75  ? 0.65
+                 : n <= 80  ? 0.83
+                 : n <= 100 ? 0.91
+                            : 1.0;
     if (n <= 100 && ratio > cap) ratio = cap;
     static constexpr std::pair<double, double> kThresholds[] = {
-        {0.95, 5}, {0.9, 4.5}, {0.82, 4}, {0.78, 3.5}, {0.72, 3}, {0.68, 2.5},
-        {0.62, 2}, {0.5, 1.5}, {0.4, 1},  {0.3, 0.5}};
+        {0.95, 5},   {0.9, 4.5}, {0.82, 4},  {0.78, 3.5}, {0.72, 3},
+        {0.68, 2.5}, {0.62, 2},  {0.5, 1.5}, {0.4, 1},    {0.3, 0.5}};
     for (auto [least, stars] : kThresholds)
         if (ratio >= least) return stars;
     return 0;
@@ -120,7 +133,8 @@ double starsFor(std::int64_t right, std::int64_t wrong) {
 void countMinute();
 
 void startMinuteTimer() {
-    st().minuteTimer = eng::timers().after(kMinuteMs, [](const eng::TimerEvent&) { countMinute(); });
+    st().minuteTimer =
+        eng::timers().after(kMinuteMs, [](const eng::TimerEvent&) { countMinute(); });
 }
 
 void countMinute() {
@@ -128,7 +142,9 @@ void countMinute() {
     s.minuteTimer = 0;
     if (!s.session || !s.db) return;
     if (eng::scenes().currentName() != s.session->lesson) return;  // the session has ended
-    Statement("UPDATE stats SET min_played = min_played + 1 WHERE id = ?").bind(s.session->row).run();
+    Statement("UPDATE stats SET min_played = min_played + 1 WHERE id = ?")
+        .bind(s.session->row)
+        .run();
     startMinuteTimer();
 }
 
@@ -175,16 +191,19 @@ void load() {
 
     auto path = eng::files().document("data.db").string();
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        eng::engine().log("stats: cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory") +
+        eng::engine().log("stats: cannot open " + path + ": " +
+                          (db ? sqlite3_errmsg(db) : "out of memory") +
                           "; progress is not recorded in this run");
         sqlite3_close(db);
         return;
     }
     s.db = db;
     if (!exec(kCreateStats) || !exec(kCreateStickers)) {
-        eng::engine().log("stats: " + path + " is not usable; progress is not recorded in this run");
+        eng::engine().log("stats: " + path +
+                          " is not usable; progress is not recorded in this run");
         closeDatabase();
     }
 }
@@ -195,7 +214,9 @@ void closeDatabase() {
     s.db = nullptr;
 }
 
-bool isOpen() { return st().db != nullptr; }
+bool isOpen() {
+    return st().db != nullptr;
+}
 
 void startLesson(const std::string& activityKey) {
     auto& s = st();
@@ -206,7 +227,9 @@ void startLesson(const std::string& activityKey) {
 
     int slot = profile::currentId();
     std::string date = eng::engine().localDate();
-    Statement insert("INSERT INTO stats (uid, lesson, date, \"right\", wrong, min_played) VALUES (?, ?, ?, 0, 0, 1)");
+    Statement insert(
+        "INSERT INTO stats (uid, lesson, date, \"right\", wrong, min_played) VALUES (?, ?, ?, 0, "
+        "0, 1)");
     if (!insert.bind(slot).bind(activityKey).bind(date).run()) return;
     s.session = Session{sqlite3_last_insert_rowid(s.db), slot, activityKey};
     startMinuteTimer();
@@ -215,9 +238,10 @@ void startLesson(const std::string& activityKey) {
 void addStat(const std::string& activityKey, const std::string& result) {
     auto& s = st();
     if (!s.db) return;
-    const char* update = result == "correct" ? "UPDATE stats SET \"right\" = \"right\" + 1 WHERE id = ?"
-                         : result == "wrong"   ? "UPDATE stats SET wrong = wrong + 1 WHERE id = ?"
-                                               : nullptr;
+    const char* update = result == "correct"
+                             ? "UPDATE stats SET \"right\" = \"right\" + 1 WHERE id = ?"
+                         : result == "wrong" ? "UPDATE stats SET wrong = wrong + 1 WHERE id = ?"
+                                             : nullptr;
     if (!update) return;
 
     int slot = profile::currentId();
@@ -234,8 +258,11 @@ void addStat(const std::string& activityKey, const std::string& result) {
     Statement(update).bind(*row).run();
 }
 
-void init(int slot, const std::string& activityKey, const std::string& date, int minutes, int right, int wrong) {
-    Statement("INSERT INTO stats (uid, lesson, date, \"right\", wrong, min_played) VALUES (?, ?, ?, ?, ?, ?)")
+void init(int slot, const std::string& activityKey, const std::string& date, int minutes, int right,
+          int wrong) {
+    Statement(
+        "INSERT INTO stats (uid, lesson, date, \"right\", wrong, min_played) VALUES (?, ?, ?, ?, "
+        "?, ?)")
         .bind(slot)
         .bind(activityKey)
         .bind(date)
@@ -245,14 +272,17 @@ void init(int slot, const std::string& activityKey, const std::string& date, int
         .run();
 }
 
-void deleteUser(int slot) { Statement("DELETE FROM stats WHERE uid = ?").bind(slot).run(); }
+void deleteUser(int slot) {
+    Statement("DELETE FROM stats WHERE uid = ?").bind(slot).run();
+}
 
 StarTable getStars() {
     StarTable table;
     for (std::size_t i = 0; i < reportLessons.size(); ++i)
         table[std::string(reportLessons[i])].name = std::string(reportLessonTitles[i]);
 
-    Statement q("SELECT lesson, SUM(\"right\"), SUM(wrong) FROM stats WHERE uid = ? GROUP BY lesson");
+    Statement q(
+        "SELECT lesson, SUM(\"right\"), SUM(wrong) FROM stats WHERE uid = ? GROUP BY lesson");
     q.bind(profile::currentId());
     while (q.row()) {
         auto it = table.find(q.text(0));
@@ -311,18 +341,21 @@ void updateSticker(int slot, std::vector<Sticker>& list) {
     }
 }
 
-void clearStickers(int slot) { Statement("DELETE FROM stickers WHERE uid = ?").bind(slot).run(); }
+void clearStickers(int slot) {
+    Statement("DELETE FROM stickers WHERE uid = ?").bind(slot).run();
+}
 
 std::vector<StickerRecord> getStickers(int slot) {
     std::vector<StickerRecord> out;
-    Statement q("SELECT image, x, y, sprite, id FROM stickers WHERE uid = ? ORDER BY ord ASC, id ASC");
+    Statement q(
+        "SELECT image, x, y, sprite, id FROM stickers WHERE uid = ? ORDER BY ord ASC, id ASC");
     q.bind(slot);
     while (q.row()) {
         bool empty = false;
         for (int c = 0; c < 5; ++c) empty = empty || q.isNull(c);
         if (empty) continue;
-        out.push_back({q.text(0), q.text(1), static_cast<int>(q.integer(2)), static_cast<int>(q.integer(3)),
-                       q.integer(4)});
+        out.push_back({q.text(0), q.text(1), static_cast<int>(q.integer(2)),
+                       static_cast<int>(q.integer(3)), q.integer(4)});
     }
     return out;
 }

@@ -21,13 +21,14 @@ namespace app::core::stats {
 
 // The eighteen activities in report order, and their titles.
 inline constexpr std::array<std::string_view, 18> reportLessons{
-    "geometry", "electricity", "fractions", "graphs",      "homophones", "life",
-    "magnets",  "vowels",      "moon",      "patterns",    "punctuation", "reading",
-    "remainders", "spelling",  "synonyms",  "earth",       "weather",    "wordprobs"};
+    "geometry",   "electricity", "fractions", "graphs",   "homophones",  "life",
+    "magnets",    "vowels",      "moon",      "patterns", "punctuation", "reading",
+    "remainders", "spelling",    "synonyms",  "earth",    "weather",     "wordprobs"};
 inline constexpr std::array<std::string_view, 18> reportLessonTitles{
-    "Angles & Geometry", "Electricity", "Fractions",   "Graphs & Grids",   "Homophones", "Life Science",
-    "Magnetism",         "Missing Vowels", "Moon Phases", "Patterns",      "Punctuation", "Reading",
-    "Remainders",        "Spelling",    "Synonyms & Ants.", "The Earth",   "Weather",    "Word Problems"};
+    "Angles & Geometry", "Electricity", "Fractions",      "Graphs & Grids", "Homophones",
+    "Life Science",      "Magnetism",   "Missing Vowels", "Moon Phases",    "Patterns",
+    "Punctuation",       "Reading",     "Remainders",     "Spelling",       "Synonyms & Ants.",
+    "The Earth",         "Weather",     "Word Problems"};
 
 // One activity of a child's star table.
 struct StarEntry {
@@ -48,7 +49,7 @@ struct Sticker {
                                       // "images/" without ".png", or an animated sticker's sprite
     std::optional<Value> x, y;
     std::optional<Value> sprite;
-    std::optional<std::int64_t> id;   // the row, for updateSticker
+    std::optional<std::int64_t> id;  // the row, for updateSticker
 };
 
 // One stored sticker, in the stacking order of the board.

@@ -74,7 +74,8 @@ struct JumpLeg {
     float rotation;
     float rise;
 };
-constexpr std::array<JumpLeg, 5> kJumpLegs = {{{200, 3, 25}, {200, -3, 0}, {200, 3, 25}, {200, -3, 0}, {250, 0, 0}}};
+constexpr std::array<JumpLeg, 5> kJumpLegs = {
+    {{200, 3, 25}, {200, -3, 0}, {200, 3, 25}, {200, -3, 0}, {250, 0, 0}}};
 
 // startY: the y where the jump began, the resting place when the object has no "origY".
 void jumpLeg(const Weak& h, std::size_t leg, float startY) {
@@ -89,7 +90,8 @@ void jumpLeg(const Weak& h, std::size_t leg, float startY) {
     p.rotation = l.rotation;
     p.time = l.ms;
     if (leg + 1 == kJumpLegs.size())
-        p.y = o->fields.has("origY") ? static_cast<float>(o->fields.number("origY", startY)) : startY;
+        p.y =
+            o->fields.has("origY") ? static_cast<float>(o->fields.number("origY", startY)) : startY;
     else if (l.rise != 0)
         p.y = o->y - l.rise;
     p.onComplete = [h, leg, startY] { jumpLeg(h, leg + 1, startY); };
@@ -106,7 +108,8 @@ void spinWheel(const eng::ObjectPtr& object, double ms) {
     if (object) spinWheelLeg(Weak(object), ms);
 }
 
-void rock(const eng::ObjectPtr& object, float angle, double ms, std::optional<int> startDirection, int jitter) {
+void rock(const eng::ObjectPtr& object, float angle, double ms, std::optional<int> startDirection,
+          int jitter) {
     if (!object) return;
     int dir = startDirection ? *startDirection : eng::random().between(1, 2);
     rockLeg(Weak(object), angle, ms, jitter, dir == 1);

@@ -3,7 +3,9 @@
 namespace app::gx {
 
 namespace {
-constexpr eng::Color c(float r, float g, float b) { return eng::Color::rgb255(r, g, b); }
+constexpr eng::Color c(float r, float g, float b) {
+    return eng::Color::rgb255(r, g, b);
+}
 }  // namespace
 
 const Palette& textPalette() {
@@ -18,8 +20,8 @@ const Palette& textPalette() {
 const Palette& fillPalette() {
     static const Palette p = [] {
         Palette out;
-        for (const char* name :
-             {"red", "green", "blue", "purple", "yellow", "pink", "white", "orange", "black", "gray", "brown"})
+        for (const char* name : {"red", "green", "blue", "purple", "yellow", "pink", "white",
+                                 "orange", "black", "gray", "brown"})
             out.emplace(name, particlePalette().at(name));
         return out;
     }();

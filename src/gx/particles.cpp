@@ -9,16 +9,25 @@ namespace {
 // Particles collide only with category 8, which no body of the program uses.
 constexpr std::uint16_t kParticleCategory = 4, kParticleMask = 8;
 
-int rnd(int lo, int hi) { return eng::random().between(lo, hi); }
+int rnd(int lo, int hi) {
+    return eng::random().between(lo, hi);
+}
 
-eng::Color fromRgb(const Rgb& c) { return eng::Color::rgb255(c.r, c.g, c.b); }
+eng::Color fromRgb(const Rgb& c) {
+    return eng::Color::rgb255(c.r, c.g, c.b);
+}
 
-bool isKind(const std::string& kind, const char* a, const char* b) { return kind == a || kind == b; }
+bool isKind(const std::string& kind, const char* a, const char* b) {
+    return kind == a || kind == b;
+}
 
 eng::ObjectPtr makeShape(eng::Group* parent, const std::string& kind) {
-    if (isKind(kind, "dots", "bubble")) return eng::newCircle(parent, 0, 0, static_cast<float>(rnd(4, 12)));
-    if (isKind(kind, "star", "stars")) return eng::newImage(parent, "images/star_particle.png", 50, 50);
-    if (isKind(kind, "leaf", "leafs")) return eng::newImage(parent, "images/farm/leaf.png", 37.5f, 48);
+    if (isKind(kind, "dots", "bubble"))
+        return eng::newCircle(parent, 0, 0, static_cast<float>(rnd(4, 12)));
+    if (isKind(kind, "star", "stars"))
+        return eng::newImage(parent, "images/star_particle.png", 50, 50);
+    if (isKind(kind, "leaf", "leafs"))
+        return eng::newImage(parent, "images/farm/leaf.png", 37.5f, 48);
     if (kind == "butterfly") return eng::newImage(parent, "images/star.png", 40, 40);
     return eng::newImage(parent, "images/feather.png", 40, 38.4f);
 }
@@ -56,8 +65,8 @@ void fadeAndRemove(const eng::ObjectPtr& object, double wait, double fade) {
 
 }  // namespace
 
-void createParticles(const std::shared_ptr<eng::Group>& group, const std::string& kind, const Tint& colour,
-                     int count, float x, float y) {
+void createParticles(const std::shared_ptr<eng::Group>& group, const std::string& kind,
+                     const Tint& colour, int count, float x, float y) {
     const bool dots = kind == "dots";
     const double wait = dots ? 1500 : 2500, fade = dots ? 500 : 1500;
     eng::Group* parent = group ? group.get() : &eng::stage();
@@ -104,9 +113,11 @@ void createParticles(const std::shared_ptr<eng::Group>& group, const std::string
     if (group) group->toFront();
 }
 
-void createSplatter(const std::shared_ptr<eng::Group>& group, const Tint& colour, float x, float y) {
+void createSplatter(const std::shared_ptr<eng::Group>& group, const Tint& colour, float x,
+                    float y) {
     eng::Group* parent = group ? group.get() : &eng::stage();
-    auto splat = eng::newImage(parent, "images/splatter_" + std::to_string(rnd(1, 3)) + ".png", 200, 200);
+    auto splat =
+        eng::newImage(parent, "images/splatter_" + std::to_string(rnd(1, 3)) + ".png", 200, 200);
     if (auto* rgb = std::get_if<Rgb>(&colour)) {
         splat->setFillColor(fromRgb(*rgb));
     } else if (auto* name = std::get_if<std::string>(&colour)) {

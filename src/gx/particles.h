@@ -26,8 +26,8 @@ using Tint = std::variant<std::monostate, std::string, Rgb>;
 // "feather" are not tinted by a name; a palette name tints; anything else gives each particle a
 // random colour. "dots" fade after 1500 ms over 500 ms, the others after 2500 ms over 1500 ms.
 // A given group is brought to the front of its parent.
-void createParticles(const std::shared_ptr<eng::Group>& group, const std::string& kind, const Tint& colour,
-                     int count, float x, float y);
+void createParticles(const std::shared_ptr<eng::Group>& group, const std::string& kind,
+                     const Tint& colour, int count, float x, float y);
 
 // One splat "images/splatter_<1..3>.png" at 200 by 200, turned at random, at (x, y) in group (the
 // stage when null), tinted by a list or a palette name (untinted otherwise); it fades after a

@@ -23,6 +23,8 @@ constexpr PraiseClip kClips[] = {
 };
 }  // namespace
 
-std::span<const PraiseClip> praiseClips() { return kClips; }
+std::span<const PraiseClip> praiseClips() {
+    return kClips;
+}
 
 }  // namespace app::gx

@@ -11,8 +11,9 @@ namespace {
 const eng::Color kWhite{1, 1, 1, 1};
 const eng::Color kBlack{0, 0, 0, 1};
 
-std::shared_ptr<eng::Text> addText(CustomText& group, const std::string& text, const std::string& font,
-                                   float size, float dx, float dy, bool border, eng::Color colour) {
+std::shared_ptr<eng::Text> addText(CustomText& group, const std::string& text,
+                                   const std::string& font, float size, float dx, float dy,
+                                   bool border, eng::Color colour) {
     auto t = eng::newText(&group, text, dx, dy, font, size);
     t->fields.set("border", border);
     t->setFillColor(colour);
@@ -21,9 +22,9 @@ std::shared_ptr<eng::Text> addText(CustomText& group, const std::string& text, c
 
 }  // namespace
 
-std::shared_ptr<CustomText> makeCustomText(const std::string& text, const std::string& font, float size,
-                                           std::optional<float> border, std::optional<std::string> colour,
-                                           eng::Parent parent) {
+std::shared_ptr<CustomText> makeCustomText(const std::string& text, const std::string& font,
+                                           float size, std::optional<float> border,
+                                           std::optional<std::string> colour, eng::Parent parent) {
     auto group = eng::newGroup(parent);
     const eng::Color* c = colour ? findColour(textPalette(), *colour) : nullptr;
     auto main = addText(*group, text, font, size, 0, 0, false, c ? *c : kWhite);
@@ -34,8 +35,10 @@ std::shared_ptr<CustomText> makeCustomText(const std::string& text, const std::s
         addText(*group, text, font, size, b, b, true, kBlack);
     } else if (b < 0) {
         float d = std::fabs(b);
-        const int dirs[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-        for (const auto& dir : dirs) addText(*group, text, font, size, d * dir[0], d * dir[1], true, kBlack);
+        const int dirs[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+        for (const auto& dir : dirs)
+            addText(*group, text, font, size, d * dir[0], d * dir[1], true, kBlack);
     }
     main->toFront();
     return group;

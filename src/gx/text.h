@@ -22,8 +22,8 @@ using CustomText = eng::Group;
 // copies at |border| in the eight directions, an outline; 0, 1 or none: the main text alone.
 // colour: a name of textPalette(); anything else, or none, is white. The group goes into parent
 // (the stage when none).
-std::shared_ptr<CustomText> makeCustomText(const std::string& text, const std::string& font, float size,
-                                           std::optional<float> border = std::nullopt,
+std::shared_ptr<CustomText> makeCustomText(const std::string& text, const std::string& font,
+                                           float size, std::optional<float> border = std::nullopt,
                                            std::optional<std::string> colour = std::nullopt,
                                            eng::Parent parent = nullptr);
 

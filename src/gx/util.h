@@ -13,7 +13,8 @@ namespace app::gx {
 // count different whole numbers from min to max (both included), none of them in excluded, in the
 // order drawn; each draw is uniform over the numbers still admissible. When fewer than count
 // numbers are admissible, all of them are returned (in random order); never hangs.
-std::vector<int> getUniqueNumbers(int min, int max, int count, const std::vector<int>& excluded = {});
+std::vector<int> getUniqueNumbers(int min, int max, int count,
+                                  const std::vector<int>& excluded = {});
 
 // Shuffles in place: for each position i from the last down to the second, swaps it with a
 // position j drawn from the first to i.

@@ -35,7 +35,9 @@ struct VoiceState {
     std::uint64_t queues = 0;  // queues made so far
     std::uint64_t owner = 0;   // the queue that set voiceChannel last
 };
-VoiceState& voiceState() { return state<VoiceState>(); }
+VoiceState& voiceState() {
+    return state<VoiceState>();
+}
 
 // voiceChannel is cleared only while it still holds what this queue set; a queue that never got
 // a channel leaves it to whoever holds it.
@@ -75,7 +77,8 @@ std::string playPraise(bool PraiseClip::*column) {
     std::vector<const PraiseClip*> rows;
     for (const auto& row : praiseClips())
         if (row.*column) rows.push_back(&row);
-    const PraiseClip& pick = *rows[static_cast<std::size_t>(eng::random().upTo(static_cast<int>(rows.size())) - 1)];
+    const PraiseClip& pick =
+        *rows[static_cast<std::size_t>(eng::random().upTo(static_cast<int>(rows.size())) - 1)];
     auto sound = eng::audio().loadSound(std::string("voices/general/") + pick.clip + ".mp3");
     if (sound) {
         eng::PlayOptions options;
@@ -98,17 +101,27 @@ void sayWords(const std::vector<std::string>& clips) {
     playNext(q);
 }
 
-void stopSFX() { eng::audio().stopChannels(2, eng::Audio::kChannels); }
+void stopSFX() {
+    eng::audio().stopChannels(2, eng::Audio::kChannels);
+}
 
-std::string playCongrats() { return playPraise(&PraiseClip::congrats); }
-std::string playShortCongrats() { return playPraise(&PraiseClip::shortCongrats); }
-std::string playTryAgain() { return playPraise(&PraiseClip::tryAgain); }
+std::string playCongrats() {
+    return playPraise(&PraiseClip::congrats);
+}
+std::string playShortCongrats() {
+    return playPraise(&PraiseClip::shortCongrats);
+}
+std::string playTryAgain() {
+    return playPraise(&PraiseClip::tryAgain);
+}
 
 void playSound(const std::string& name) {
     auto it = g().sounds.find(name);
     if (it != g().sounds.end() && it->second) eng::audio().play(it->second);
 }
 
-void playBonusSound() { playSound("bonus" + std::to_string(eng::random().upTo(7))); }
+void playBonusSound() {
+    playSound("bonus" + std::to_string(eng::random().upTo(7)));
+}
 
 }  // namespace app::gx

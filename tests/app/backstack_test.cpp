@@ -24,7 +24,7 @@ struct Overlay {
 };
 
 class BackStackTest : public testing_support::AppTest {
-protected:
+  protected:
     void SetUp() override {
         AppTest::SetUp();
         app::core::load();
@@ -97,7 +97,8 @@ TEST_F(BackStackTest, EachCloseRunsOnceAndRemovesOnlyItsOwnEntry) {
     Overlay& manage = open("manage", Closes::OnAnyCall);
     open("edit", Closes::OnAnyCall);
 
-    // The overlay beneath the newest closes by a choice of its own: its entry goes, the newest stays.
+    // The overlay beneath the newest closes by a choice of its own: its entry goes, the newest
+    // stays.
     manage.close();
     manage.close();
     EXPECT_EQ(closed, (std::vector<std::string>{"manage"}));
@@ -134,8 +135,9 @@ TEST_F(BackStackTest, AnExitPictureClosesOnlyWhenTheTouchEnds) {
 TEST_F(BackStackTest, ACloseThatOpensTheNextOverlayLeavesThatOverlayOpen) {
     // The PIN prompt closes itself and opens the parents' area from its close.
     app::core::BackEntry area;
-    auto prompt = app::core::forward([&] { area = app::core::forward([&] { closed.push_back("parents"); }); },
-                                     Closes::OnAnyCall);
+    auto prompt =
+        app::core::forward([&] { area = app::core::forward([&] { closed.push_back("parents"); }); },
+                           Closes::OnAnyCall);
     prompt();
     ASSERT_EQ(app::core::backDepth(), 1u);
     EXPECT_FALSE(area.closed());

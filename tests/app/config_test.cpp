@@ -14,8 +14,9 @@
 namespace {
 
 class ConfigTest : public testing_support::AppTest {
-protected:
-    void start(int w, int h, const std::string& build = "generic", std::optional<std::uint32_t> seed = 1) {
+  protected:
+    void start(int w, int h, const std::string& build = "generic",
+               std::optional<std::uint32_t> seed = 1) {
         restart(w, h);
         app::Options o;
         o.width = w;

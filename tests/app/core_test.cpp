@@ -1,7 +1,6 @@
 // The shell: what loading it leaves behind, the mail-subject suffix and text splitting.
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,9 +32,10 @@ TEST_F(CoreTest, LoadOnAFreshFolderMakesTheFirstChildAndTheDatabase) {
     EXPECT_EQ(eng::Files::readText(docs_ / "profile_avatar_1.txt"), "1");
     EXPECT_TRUE(app::core::stats::isOpen());
 
-    EXPECT_EQ(testing_support::queryRows(docs_ / "data.db",
-                                         "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
-              (testing_support::Rows{"stats", "stickers"}));
+    EXPECT_EQ(
+        testing_support::queryRows(
+            docs_ / "data.db", "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+        (testing_support::Rows{"stats", "stickers"}));
 }
 
 TEST_F(CoreTest, AppendDeviceBuildNamesThePlatform) {
@@ -43,9 +43,10 @@ TEST_F(CoreTest, AppendDeviceBuildNamesThePlatform) {
         const char* build;
         const char* suffix;
     } cases[] = {
-        {"ios", " (Apple)"},    {"android", " (Google)"}, {"mac", " (Mac)"},
-        {"kindle", " (Kindle)"}, {"generic", " (Gen)"},    {"Windows 11", " - Windows 11"},
-        {"IOS", " - IOS"},      {"", " - "},
+        {"ios", " (Apple)"},   {"android", " (Google)"},
+        {"mac", " (Mac)"},     {"kindle", " (Kindle)"},
+        {"generic", " (Gen)"}, {"Windows 11", " - Windows 11"},
+        {"IOS", " - IOS"},     {"", " - "},
     };
     for (auto& c : cases) {
         app::g().deviceBuild = c.build;
@@ -60,19 +61,20 @@ TEST(Split, FieldsBetweenSeparators) {
         Fields fields;
     } cases[] = {
         {"a,b,c", ',', {"a", "b", "c"}},
-        {",a,b,", ',', {"a", "b"}},           // around two fields: just the two
-        {"a,,b", ',', {"a", "", "b"}},        // an empty field inside stays
-        {"a,b,c,", ',', {"a", "b", "c"}},     // a trailing separator adds nothing
-        {",a,b", ',', {"a", "b"}},            // the empty first field goes
-        {",,a", ',', {"", "a"}},              // only the first one
+        {",a,b,", ',', {"a", "b"}},        // around two fields: just the two
+        {"a,,b", ',', {"a", "", "b"}},     // an empty field inside stays
+        {"a,b,c,", ',', {"a", "b", "c"}},  // a trailing separator adds nothing
+        {",a,b", ',', {"a", "b"}},         // the empty first field goes
+        {",,a", ',', {"", "a"}},           // only the first one
         {"owl", ',', {"owl"}},
         {"", ',', {}},
         {",", ',', {}},
-        {" a , b ", ',', {" a ", " b "}},     // fields are not trimmed
+        {" a , b ", ',', {" a ", " b "}},  // fields are not trimmed
         {"Set PIN", ' ', {"Set", "PIN"}},
         {"Lesson Builder", ',', {"Lesson Builder"}},
     };
-    for (auto& c : cases) EXPECT_EQ(app::core::split(c.text, c.sep), c.fields) << '"' << c.text << '"';
+    for (auto& c : cases)
+        EXPECT_EQ(app::core::split(c.text, c.sep), c.fields) << '"' << c.text << '"';
 }
 
 }  // namespace

@@ -19,15 +19,18 @@ namespace fh = app::fileHandler;
 namespace {
 
 class FileHandlerTest : public testing_support::AppTest {
-protected:
+  protected:
     fs::path file(const std::string& key) { return docs_ / (key + ".txt"); }
     void put(const std::string& key, const std::string& content) {
         std::ofstream(file(key), std::ios::binary) << content;
     }
-    std::string content(const std::string& key) { return eng::Files::readText(file(key)).value_or("<missing>"); }
+    std::string content(const std::string& key) {
+        return eng::Files::readText(file(key)).value_or("<missing>");
+    }
     std::vector<std::string> folder() {
         std::vector<std::string> names;
-        for (auto& entry : fs::directory_iterator(docs_)) names.push_back(entry.path().filename().string());
+        for (auto& entry : fs::directory_iterator(docs_))
+            names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -86,12 +89,9 @@ TEST_F(FileHandlerTest, FileContentIsReadWithoutItsTrailingLineBreaks) {
         const char* onDisk;
         Value read;
     } cases[] = {
-        {"crlf_true", "true\r\n", Value(true)},
-        {"two_lf", "12.5\n\n", Value("12.5")},
-        {"mixed_run", "7\r\n\r\n\n", Value("7")},
-        {"inner_breaks", "a\r\nb\n", Value("a\r\nb")},
-        {"blank_true", " true", Value(" true")},
-        {"one", "1", Value("1")},
+        {"crlf_true", "true\r\n", Value(true)},   {"two_lf", "12.5\n\n", Value("12.5")},
+        {"mixed_run", "7\r\n\r\n\n", Value("7")}, {"inner_breaks", "a\r\nb\n", Value("a\r\nb")},
+        {"blank_true", " true", Value(" true")},  {"one", "1", Value("1")},
         {"only_breaks", "\n\r\n", Value("")},
     };
     for (auto& c : cases) put(c.key, c.onDisk);
@@ -136,8 +136,8 @@ TEST_F(FileHandlerTest, UnreadableFileGivesTheDefaultAndIsNotOverwritten) {
 }
 
 TEST_F(FileHandlerTest, ALinkThatLeadsNowhereIsNotReplacedByTheDefault) {
-    fs::create_symlink("pin.txt", file("pin"));            // a link to itself: it cannot be followed
-    fs::create_symlink("gone/mute.txt", file("mute"));     // a link to nothing
+    fs::create_symlink("pin.txt", file("pin"));         // a link to itself: it cannot be followed
+    fs::create_symlink("gone/mute.txt", file("mute"));  // a link to nothing
     EXPECT_EQ(fh::getValue("pin", "1234"), Value("1234"));
     EXPECT_EQ(fh::getValue("mute", false), Value(false));
     for (const char* key : {"pin", "mute"}) {
@@ -176,7 +176,8 @@ TEST_F(FileHandlerTest, FailedWriteKeepsTheOldFile) {
     fs::create_directory(docs_ / "bg_selected_1.txt.tmp");
 
     fh::setValue("bg_selected_1", 5);
-    EXPECT_EQ(fh::getValue("bg_selected_1", 1), Value(5)) << "the run goes on with the value it set";
+    EXPECT_EQ(fh::getValue("bg_selected_1", 1), Value(5))
+        << "the run goes on with the value it set";
     EXPECT_EQ(content("bg_selected_1"), "3");
 
     restart();

@@ -15,8 +15,10 @@ namespace {
 using namespace app::gx;
 
 class GxMotionTest : public testing_support::AppTest {
-protected:
-    std::shared_ptr<eng::Rect> object(float y = 400) { return eng::newRect(nullptr, 600, y, 100, 100); }
+  protected:
+    std::shared_ptr<eng::Rect> object(float y = 400) {
+        return eng::newRect(nullptr, 600, y, 100, 100);
+    }
 };
 
 TEST_F(GxMotionTest, PulseBreathesBelowItsScale) {
@@ -108,7 +110,8 @@ TEST_F(GxMotionTest, RockJitterVariesEachLegAndNeverGoesBelowOneMillisecond) {
         double between = crossings[i] - crossings[i - 1];
         EXPECT_GE(between, 800 - 2 * eng::Engine::kFrameMs);
         EXPECT_LE(between, 1200 + 2 * eng::Engine::kFrameMs);
-        if (std::fabs(between - (crossings[1] - crossings[0])) > 2 * eng::Engine::kFrameMs) varied = true;
+        if (std::fabs(between - (crossings[1] - crossings[0])) > 2 * eng::Engine::kFrameMs)
+            varied = true;
     }
     EXPECT_TRUE(varied) << "each leg draws its own jitter";
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
-#include <string>
 
 #include "app.h"
 #include "engine/engine.h"
@@ -22,7 +22,7 @@ using app::gx::Rgb;
 const eng::Color kWhite{1, 1, 1, 1};
 
 class GxParticlesTest : public testing_support::AppTest {
-protected:
+  protected:
     void SetUp() override {
         AppTest::SetUp();
         e().physics().start();
@@ -84,7 +84,8 @@ TEST_F(GxParticlesTest, CountPlusOneParticlesOfTheKindsShapeAndSize) {
 
 TEST_F(GxParticlesTest, WherePiecesStart) {
     createParticles(group, "dots", std::monostate{}, 9, 300, 400);
-    for (const auto& p : group->children()) EXPECT_EQ((eng::Point{p->x, p->y}), (eng::Point{300, 400}));
+    for (const auto& p : group->children())
+        EXPECT_EQ((eng::Point{p->x, p->y}), (eng::Point{300, 400}));
     auto leaves = eng::newGroup(nullptr);
     createParticles(leaves, "leaf", std::monostate{}, 40, 300, 400);
     std::set<float> xs;

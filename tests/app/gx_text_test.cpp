@@ -34,7 +34,8 @@ TEST_F(GxTextTest, TheBorderDecidesTheCopiesBehindTheMainText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.border ? std::to_string(*c.border) : "none");
-        auto ct = makeCustomText("Hello", "PoetsenOne-Regular", 40, c.border, std::string("yellow"));
+        auto ct =
+            makeCustomText("Hello", "PoetsenOne-Regular", 40, c.border, std::string("yellow"));
         ASSERT_EQ(ct->numChildren(), c.offsets.size() + 1);
         std::set<std::pair<float, float>> got;
         for (std::size_t i = 0; i + 1 < ct->numChildren(); ++i) {
@@ -63,9 +64,12 @@ TEST_F(GxTextTest, TheBorderDecidesTheCopiesBehindTheMainText) {
 
 TEST_F(GxTextTest, ColoursOfNewTexts) {
     const std::pair<std::optional<std::string>, eng::Color> cases[] = {
-        {"blue", eng::Color::rgb255(97, 192, 235)},   {"orange", eng::Color::rgb255(255, 127.5f, 0)},
-        {"red", eng::Color::rgb255(226, 73, 73)},     {"green", eng::Color::rgb255(114, 190, 125)},
-        {"purple", eng::Color::rgb255(244, 80, 242)}, {"pink", eng::Color{1, 1, 1, 1}},
+        {"blue", eng::Color::rgb255(97, 192, 235)},
+        {"orange", eng::Color::rgb255(255, 127.5f, 0)},
+        {"red", eng::Color::rgb255(226, 73, 73)},
+        {"green", eng::Color::rgb255(114, 190, 125)},
+        {"purple", eng::Color::rgb255(244, 80, 242)},
+        {"pink", eng::Color{1, 1, 1, 1}},
         {std::nullopt, eng::Color{1, 1, 1, 1}},
     };
     for (const auto& [name, colour] : cases) {
@@ -87,7 +91,8 @@ TEST_F(GxTextTest, SetCustomTextChangesEveryCopyAndKeepsOffsetsAndWidth) {
     auto ct = makeCustomText("Hi", "PoetsenOne-Regular", 50, -2, std::string("green"));
     double width = ct->fields.number("textWidth");
     app::gx::setCustomText(*ct, "A much longer text");
-    for (std::size_t i = 0; i < ct->numChildren(); ++i) EXPECT_EQ(textAt(*ct, i)->text(), "A much longer text");
+    for (std::size_t i = 0; i < ct->numChildren(); ++i)
+        EXPECT_EQ(textAt(*ct, i)->text(), "A much longer text");
     EXPECT_FLOAT_EQ(textAt(*ct, 0)->x, -2);
     EXPECT_FLOAT_EQ(textAt(*ct, 0)->y, -2);
     EXPECT_DOUBLE_EQ(ct->fields.number("textWidth"), width) << "the width of when it was made";
@@ -98,15 +103,22 @@ TEST_F(GxTextTest, FillCustomTextRecoloursOnlyTheMainText) {
     auto ct = makeCustomText("Hi", "PoetsenOne-Regular", 50, -2, std::string("blue"));
     app::gx::fillCustomText(ct.get(), "pink");
     EXPECT_EQ(app::gx::mainText(*ct)->fill, eng::Color::rgb255(255, 160, 255));
-    for (std::size_t i = 0; i + 1 < ct->numChildren(); ++i) EXPECT_EQ(textAt(*ct, i)->fill, (eng::Color{0, 0, 0, 1}));
+    for (std::size_t i = 0; i + 1 < ct->numChildren(); ++i)
+        EXPECT_EQ(textAt(*ct, i)->fill, (eng::Color{0, 0, 0, 1}));
 
     const std::pair<const char*, eng::Color> cases[] = {
-        {"red", eng::Color::rgb255(255, 0, 0)},     {"blue", eng::Color::rgb255(25, 50, 255)},
-        {"gray", eng::Color::rgb255(127.5f, 127.5f, 127.5f)}, {"brown", eng::Color::rgb255(145, 80, 20)},
-        {"black", eng::Color::rgb255(0, 0, 0)},     {"green", eng::Color::rgb255(0, 255, 0)},
-        {"purple", eng::Color::rgb255(160, 32, 160)}, {"yellow", eng::Color::rgb255(255, 255, 0)},
-        {"orange", eng::Color::rgb255(255, 127.5f, 0)}, {"white", eng::Color{1, 1, 1, 1}},
-        {"pink", eng::Color::rgb255(255, 160, 255)}, {"dark_blue", eng::Color{1, 1, 1, 1}},
+        {"red", eng::Color::rgb255(255, 0, 0)},
+        {"blue", eng::Color::rgb255(25, 50, 255)},
+        {"gray", eng::Color::rgb255(127.5f, 127.5f, 127.5f)},
+        {"brown", eng::Color::rgb255(145, 80, 20)},
+        {"black", eng::Color::rgb255(0, 0, 0)},
+        {"green", eng::Color::rgb255(0, 255, 0)},
+        {"purple", eng::Color::rgb255(160, 32, 160)},
+        {"yellow", eng::Color::rgb255(255, 255, 0)},
+        {"orange", eng::Color::rgb255(255, 127.5f, 0)},
+        {"white", eng::Color{1, 1, 1, 1}},
+        {"pink", eng::Color::rgb255(255, 160, 255)},
+        {"dark_blue", eng::Color{1, 1, 1, 1}},
         {"teal", eng::Color{1, 1, 1, 1}},
     };
     for (const auto& [name, colour] : cases) {

@@ -14,7 +14,7 @@ namespace {
 using app::gx::showToast;
 
 class GxToastTest : public testing_support::AppTest {
-protected:
+  protected:
     void SetUp() override {
         AppTest::SetUp();
         app::config::updateMetrics();
@@ -65,7 +65,8 @@ TEST_F(GxToastTest, DefaultsSlideInRestFadeAndGo) {
 }
 
 TEST_F(GxToastTest, TheShadowFollowsTheSize) {
-    const std::pair<float, float> cases[] = {{16, 0}, {8, 0}, {17, 2}, {32, 2}, {33, 3}, {42, 3}, {54, 4}, {72, 5}};
+    const std::pair<float, float> cases[] = {{16, 0}, {8, 0},  {17, 2}, {32, 2},
+                                             {33, 3}, {42, 3}, {54, 4}, {72, 5}};
     for (auto [size, offset] : cases) {
         SCOPED_TRACE(size);
         showToast("Hello", size);
@@ -115,7 +116,7 @@ TEST_F(GxToastTest, AnOffsetOfTheMiddleRestsAtBottomMinusMiddle) {
 }
 
 class PlainScene : public eng::Scene {
-public:
+  public:
     void create() override { eng::newRect(view(), 600, 400, 1200, 800); }
 };
 

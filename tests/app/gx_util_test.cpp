@@ -23,7 +23,8 @@ std::vector<int> sorted(std::vector<int> v) {
 }
 
 TEST_F(GxUtilTest, UniqueNumbersLeaveOutTheExcludedAndRepeatNothing) {
-    for (int i = 0; i < 200; ++i) EXPECT_EQ(sorted(getUniqueNumbers(1, 4, 3, {2})), (std::vector<int>{1, 3, 4}));
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(sorted(getUniqueNumbers(1, 4, 3, {2})), (std::vector<int>{1, 3, 4}));
 
     // Three wrong answers from 1 to 10 around a right one: all within range and different.
     std::map<int, int> seen;
@@ -60,18 +61,23 @@ TEST_F(GxUtilTest, TooFewAdmissibleNumbersGiveThoseThereAre) {
         {1, 4, 5, {2}, {1, 3, 4}},
         {1, 3, 2, {1, 2, 3}, {}},
         {5, 5, 3, {}, {5}},
-        {1, 100, 4, [] {
+        {1,
+         100,
+         4,
+         [] {
              std::vector<int> v;
              for (int i = 1; i <= 97; ++i) v.push_back(i);
              return v;
-         }(), {98, 99, 100}},
+         }(),
+         {98, 99, 100}},
         {1, 10, 0, {}, {}},
         {1, 10, -2, {}, {}},
         {10, 1, 3, {}, {}},
         {-3, -1, 3, {-2, 0, 5}, {-3, -1}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max) + " x" + std::to_string(c.count));
+        SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max) + " x" +
+                     std::to_string(c.count));
         EXPECT_EQ(sorted(getUniqueNumbers(c.min, c.max, c.count, c.excluded)), c.expected);
     }
 }
@@ -121,8 +127,14 @@ TEST_F(GxUtilTest, DistanceBetweenTwoPoints) {
 
 TEST_F(GxUtilTest, FirstToUpperChangesOnlyALowerCaseLetter) {
     const std::pair<const char*, const char*> cases[] = {
-        {"earth", "Earth"}, {"a", "A"}, {"zebra crossing", "Zebra crossing"}, {"Earth", "Earth"},
-        {"9 lives", "9 lives"}, {" earth", " earth"}, {"", ""}, {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+        {"earth", "Earth"},
+        {"a", "A"},
+        {"zebra crossing", "Zebra crossing"},
+        {"Earth", "Earth"},
+        {"9 lives", "9 lives"},
+        {" earth", " earth"},
+        {"", ""},
+        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(app::gx::firstToUpper(in), out) << in;
 }

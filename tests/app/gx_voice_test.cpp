@@ -21,7 +21,7 @@ namespace {
 using app::gx::sayWords;
 
 class GxVoiceTest : public testing_support::AppTest {
-protected:
+  protected:
     void SetUp() override {
         AppTest::SetUp();
         e().audio().reserveChannels(app::config::kReservedChannels);
@@ -56,9 +56,11 @@ TEST_F(GxVoiceTest, ClipsPlayOneAfterAnotherAndTheLastClearsTheChannel) {
     advance(a - 50);
     EXPECT_EQ(heard().size(), 1u);
     advance(100);
-    ASSERT_EQ(heard(), (std::vector<std::string>{"voices/" + first + ".mp3", "voices/" + second + ".mp3"}));
+    ASSERT_EQ(heard(),
+              (std::vector<std::string>{"voices/" + first + ".mp3", "voices/" + second + ".mp3"}));
     const auto& next = e().audio().played()[1];
-    EXPECT_NEAR(next.time - t0, a, 2 * eng::Engine::kFrameMs) << "the second clip follows the first's end";
+    EXPECT_NEAR(next.time - t0, a, 2 * eng::Engine::kFrameMs)
+        << "the second clip follows the first's end";
     EXPECT_EQ(voiceChannel(), next.channel);
     EXPECT_GE(next.channel, 4);
 
@@ -115,11 +117,15 @@ TEST_F(GxVoiceTest, AnOlderQueueEndingInTheFrameANewerQueueMovesOnLeavesItsChann
     const double olderStart = frame - 1 - lLong, newerStart = frame - 5 - lShort;
     ASSERT_GT(newerStart, olderStart);
     advanceTo(olderStart - 100);
-    e().timers().after(olderStart - e().now(), [&](const eng::TimerEvent&) { sayWords({longClip}); });
-    e().timers().after(newerStart - e().now(), [&](const eng::TimerEvent&) { sayWords({shortClip, longClip}); });
+    e().timers().after(olderStart - e().now(),
+                       [&](const eng::TimerEvent&) { sayWords({longClip}); });
+    e().timers().after(newerStart - e().now(), [&](const eng::TimerEvent&) {
+        sayWords({shortClip, longClip});
+    });
     advanceTo(newerStart + 50);
     ASSERT_EQ(heard().size(), 2u);
-    int olderChannel = e().audio().played()[0].channel, newerChannel = e().audio().played()[1].channel;
+    int olderChannel = e().audio().played()[0].channel,
+        newerChannel = e().audio().played()[1].channel;
     ASSERT_NE(olderChannel, newerChannel);
     EXPECT_EQ(voiceChannel(), newerChannel);
 
@@ -188,7 +194,8 @@ TEST_F(GxVoiceTest, PraiseClipsComeFromTheirColumnAndReturnTheirCaption) {
     for (const auto& c : columns) {
         std::map<std::string, std::string> captionOf;  // file -> caption
         for (const auto& row : app::gx::praiseClips())
-            if (row.*c.column) captionOf[std::string("voices/general/") + row.clip + ".mp3"] = row.caption;
+            if (row.*c.column)
+                captionOf[std::string("voices/general/") + row.clip + ".mp3"] = row.caption;
         ASSERT_EQ(captionOf.size(), c.size);
 
         std::set<std::string> chosen;

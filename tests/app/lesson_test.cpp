@@ -2,7 +2,6 @@
 // their banners, moves, removals and the return to the menu.
 #include <gtest/gtest.h>
 
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,7 +83,9 @@ class LessonTest : public testing_support::AppTest {
                 return img;
         return nullptr;
     }
-    Rows query(const std::string& sql) { return testing_support::queryRows(docs_ / "data.db", sql); }
+    Rows query(const std::string& sql) {
+        return testing_support::queryRows(docs_ / "data.db", sql);
+    }
 };
 
 TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {

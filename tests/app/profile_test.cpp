@@ -19,11 +19,13 @@ using app::Value;
 namespace {
 
 class ProfileTest : public testing_support::AppTest {
-protected:
+  protected:
     void put(const std::string& key, const std::string& content) {
         std::ofstream(docs_ / (key + ".txt"), std::ios::binary) << content;
     }
-    std::optional<std::string> stored(const std::string& key) { return eng::Files::readText(docs_ / (key + ".txt")); }
+    std::optional<std::string> stored(const std::string& key) {
+        return eng::Files::readText(docs_ / (key + ".txt"));
+    }
 };
 
 TEST_F(ProfileTest, FirstStartStoresTheFirstChild) {
@@ -61,9 +63,9 @@ TEST_F(ProfileTest, StoredSlotNumbersAreReadStrictly) {
         const char* onDisk;
         int slot;
     } cases[] = {
-        {"6", 6},   {"06", 6},  {"1", 1},   {"0", 1},    {"7", 1},   {"-2", 1},   {"2.5", 1},
-        {"3.0", 1}, {" 3", 1},  {"3 ", 1},  {"+3", 1},   {"3e0", 1}, {"0x3", 1},  {"3;", 1},
-        {"", 1},    {"true", 1}, {"../3", 1}, {"99999999999999999999", 1},
+        {"6", 6},   {"06", 6},  {"1", 1},  {"0", 1},    {"7", 1},    {"-2", 1},
+        {"2.5", 1}, {"3.0", 1}, {" 3", 1}, {"3 ", 1},   {"+3", 1},   {"3e0", 1},
+        {"0x3", 1}, {"3;", 1},  {"", 1},   {"true", 1}, {"../3", 1}, {"99999999999999999999", 1},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.onDisk + "\"");
@@ -78,7 +80,8 @@ TEST_F(ProfileTest, StoredSlotNumbersAreReadStrictly) {
     // No file was ever made for a key formed from a bad slot.
     const std::regex expected(R"(profile_last_user\.txt|profile_(name|avatar)_[1-6]\.txt)");
     for (auto& entry : fs::directory_iterator(docs_))
-        EXPECT_TRUE(std::regex_match(entry.path().filename().string(), expected)) << entry.path().filename();
+        EXPECT_TRUE(std::regex_match(entry.path().filename().string(), expected))
+            << entry.path().filename();
 }
 
 TEST_F(ProfileTest, StoredAvatarNumbersAreReadStrictly) {
@@ -86,9 +89,9 @@ TEST_F(ProfileTest, StoredAvatarNumbersAreReadStrictly) {
         Value stored;
         int avatar;
     } cases[] = {
-        {Value("33"), 33}, {Value("34"), 1}, {Value("0"), 1},   {Value("12.5"), 1}, {Value("7 "), 1},
-        {Value("owl"), 1}, {Value(""), 1},   {Value(33), 33},   {Value(34), 1},     {Value(4.5), 1},
-        {Value(true), 1},
+        {Value("33"), 33}, {Value("34"), 1},  {Value("0"), 1},  {Value("12.5"), 1},
+        {Value("7 "), 1},  {Value("owl"), 1}, {Value(""), 1},   {Value(33), 33},
+        {Value(34), 1},    {Value(4.5), 1},   {Value(true), 1},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.stored.text());
@@ -134,7 +137,8 @@ TEST_F(ProfileTest, PerChildKeys) {
     EXPECT_EQ(profile::optionKey("fractions", "type1", 2), "fractions_type12");
     EXPECT_EQ(profile::spellingLengthKey(4), "spelling_length4");
     // A slot read as text after a restart makes the same key as the number of this run.
-    EXPECT_EQ(profile::expKey(profile::slotFrom(Value("3"))), profile::expKey(profile::slotFrom(Value(3))));
+    EXPECT_EQ(profile::expKey(profile::slotFrom(Value("3"))),
+              profile::expKey(profile::slotFrom(Value(3))));
 }
 
 TEST_F(ProfileTest, MenuFontSizeFollowsTheNamesLength) {
@@ -142,8 +146,14 @@ TEST_F(ProfileTest, MenuFontSizeFollowsTheNamesLength) {
         const char* name;
         int size;
     } cases[] = {
-        {"Student", 36},       {"Abcdefgh", 36},      {"Abcdefghi", 31},     {"Abcdefghij", 31},
-        {"Abcdefghijk", 29},   {"Abcdefghijkl", 29},  {"Abcdefghijklm", 29}, {"Zo\xc3\xab", 36},
+        {"Student", 36},
+        {"Abcdefgh", 36},
+        {"Abcdefghi", 31},
+        {"Abcdefghij", 31},
+        {"Abcdefghijk", 29},
+        {"Abcdefghijkl", 29},
+        {"Abcdefghijklm", 29},
+        {"Zo\xc3\xab", 36},
         {"J\xc3\xbcrgen M\xc3\xbc", 29},  // nine letters in eleven bytes
     };
     for (auto& c : cases) {
@@ -160,10 +170,10 @@ TEST_F(ProfileTest, NamesAreCutToThirteenBytesOnACharacterBoundary) {
         {"Abcdefghijklm", "Abcdefghijklm"},
         {"Abcdefghijklmn", "Abcdefghijklm"},
         {"", ""},
-        {"Abcdefghijk\xc3\xa9", "Abcdefghijk\xc3\xa9"},          // 13 bytes, the last letter whole
-        {"Abcdefghijkl\xc3\xa9", "Abcdefghijkl"},                 // an e-acute would straddle the cut
-        {"Abcdefghij\xe2\x82\xac!", "Abcdefghij\xe2\x82\xac"},    // a euro sign ends at byte 13
-        {"Abcdefghijk\xe2\x82\xac", "Abcdefghijk"},               // a euro sign across the cut
+        {"Abcdefghijk\xc3\xa9", "Abcdefghijk\xc3\xa9"},         // 13 bytes, the last letter whole
+        {"Abcdefghijkl\xc3\xa9", "Abcdefghijkl"},               // an e-acute would straddle the cut
+        {"Abcdefghij\xe2\x82\xac!", "Abcdefghij\xe2\x82\xac"},  // a euro sign ends at byte 13
+        {"Abcdefghijk\xe2\x82\xac", "Abcdefghijk"},             // a euro sign across the cut
         {"Abcdefghi\xf0\x9f\x98\x80xyz", "Abcdefghi\xf0\x9f\x98\x80"},
         {"Abcdefghijkl\xf0\x9f\x98\x80", "Abcdefghijkl"},
     };

@@ -8,8 +8,8 @@
 #include "app.h"
 #include "config.h"
 #include "core/profile.h"
-#include "fileHandler.h"
 #include "engine/engine.h"
+#include "fileHandler.h"
 #include "main.h"
 #include "splash.h"
 #include "support/app_fixture.h"
@@ -20,18 +20,21 @@ using app::splash::kChainMs;
 
 std::shared_ptr<eng::Image> findImage(const eng::Group& g, const std::string& path) {
     for (const auto& c : g.children())
-        if (auto img = std::dynamic_pointer_cast<eng::Image>(c); img && img->path() == path) return img;
+        if (auto img = std::dynamic_pointer_cast<eng::Image>(c); img && img->path() == path)
+            return img;
     return nullptr;
 }
 
 class SplashTest : public testing_support::AppTest {
-protected:
+  protected:
     void start() {
         app::Options o;
         o.seed = 3;
         app::startUp(o);
     }
-    void store(const std::string& key, const std::string& text) { std::ofstream(docs_ / (key + ".txt")) << text; }
+    void store(const std::string& key, const std::string& text) {
+        std::ofstream(docs_ / (key + ".txt")) << text;
+    }
     std::shared_ptr<eng::Image> splashImage(const std::string& path) {
         auto s = e().scenes().get("splash");
         return s ? findImage(*s->view(), path) : nullptr;
@@ -103,8 +106,9 @@ TEST_F(SplashTest, TheExperienceBarLivesOnTheStageAtItsHiddenPlace) {
     const app::Metrics& m = app::g().metrics;
     const app::XpBar& xp = app::g().xpbar;
     ASSERT_TRUE(xp.frame && xp.bg && xp.bar);
-    for (eng::Object* o : {static_cast<eng::Object*>(xp.frame.get()), static_cast<eng::Object*>(xp.bg.get()),
-                           static_cast<eng::Object*>(xp.bar.get())})
+    for (eng::Object* o :
+         {static_cast<eng::Object*>(xp.frame.get()), static_cast<eng::Object*>(xp.bg.get()),
+          static_cast<eng::Object*>(xp.bar.get())})
         EXPECT_EQ(o->parent(), &e().stage());
 
     EXPECT_EQ(xp.frame->path(), "images/ui/xpbar.png");
@@ -150,8 +154,9 @@ struct PointsCase {
 
 TEST_F(SplashTest, TheBarShowsTheHighestQuarterReached) {
     const PointsCase cases[] = {
-        {nullptr, 0.75, 0.75f}, {"13", 1, 1},   {"20", 1, 1},         {"12.5", 0.75, 0.75f}, {"9.75", 0.75, 0.75f},
-        {"6.5", 0.5, 0.5f},     {"3.25", 0.25, 0.25f}, {"3.2", 0, 0.001f}, {"0", 0, 0.001f},
+        {nullptr, 0.75, 0.75f}, {"13", 1, 1},          {"20", 1, 1},
+        {"12.5", 0.75, 0.75f},  {"9.75", 0.75, 0.75f}, {"6.5", 0.5, 0.5f},
+        {"3.25", 0.25, 0.25f},  {"3.2", 0, 0.001f},    {"0", 0, 0.001f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "first start");

@@ -2,7 +2,6 @@
 // title, the rounds and their answers, the round driver nextGame, the exit button, the clean-up).
 #include <gtest/gtest.h>
 
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,7 +56,9 @@ class StandInTest : public testing_support::AppTest {
             if (t == text) return true;
         return false;
     }
-    Rows query(const std::string& sql) { return testing_support::queryRows(docs_ / "data.db", sql); }
+    Rows query(const std::string& sql) {
+        return testing_support::queryRows(docs_ / "data.db", sql);
+    }
     Rows sessions() { return query("SELECT lesson, \"right\", wrong FROM stats ORDER BY id"); }
 };
 

@@ -28,16 +28,19 @@ std::string fileText(const std::filesystem::path& p) {
 class PlainScene : public eng::Scene {};
 
 class StartUpTest : public testing_support::AppTest {
-protected:
+  protected:
     void start(const std::string& build = "generic") {
         app::Options o;
         o.build = build;
         o.seed = 5;
         app::startUp(o);
-        e().runtime().addSystemListener([this](const eng::SystemEvent& ev) { events.push_back(ev.type); });
+        e().runtime().addSystemListener(
+            [this](const eng::SystemEvent& ev) { events.push_back(ev.type); });
     }
     void toMenu() { advance(app::splash::kChainMs + 100); }
-    int exits() const { return static_cast<int>(std::count(events.begin(), events.end(), "applicationExit")); }
+    int exits() const {
+        return static_cast<int>(std::count(events.begin(), events.end(), "applicationExit"));
+    }
 
     std::vector<std::string> events;
 };

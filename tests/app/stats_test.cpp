@@ -2,7 +2,6 @@
 // rows, and a database that cannot be opened.
 #include <gtest/gtest.h>
 
-
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -45,7 +44,7 @@ std::int64_t localTime(int year, int month, int day, int hour, int minute, int s
 }
 
 class StatsTest : public testing_support::AppTest {
-protected:
+  protected:
     void SetUp() override {
         AppTest::SetUp();
         start();
@@ -61,17 +60,22 @@ protected:
     void go(const std::string& scene) { e().scenes().gotoScene(scene); }
 
     // Reads through a connection of its own, as another program would see the file.
-    Rows query(const std::string& sql) { return testing_support::queryRows(docs_ / "data.db", sql); }
-    Rows sessions() { return query("SELECT uid, lesson, date, \"right\", wrong, min_played FROM stats ORDER BY id"); }
+    Rows query(const std::string& sql) {
+        return testing_support::queryRows(docs_ / "data.db", sql);
+    }
+    Rows sessions() {
+        return query(
+            "SELECT uid, lesson, date, \"right\", wrong, min_played FROM stats ORDER BY id");
+    }
 };
 
 TEST_F(StatsTest, TablesHaveExactlyTheirColumns) {
     EXPECT_EQ(query("SELECT name, type, pk FROM pragma_table_info('stats')"),
-              (Rows{"id|INTEGER|1", "uid|INTEGER|0", "lesson|TEXT|0", "date|TEXT|0", "right|INTEGER|0",
-                    "wrong|INTEGER|0", "min_played|INTEGER|0"}));
+              (Rows{"id|INTEGER|1", "uid|INTEGER|0", "lesson|TEXT|0", "date|TEXT|0",
+                    "right|INTEGER|0", "wrong|INTEGER|0", "min_played|INTEGER|0"}));
     EXPECT_EQ(query("SELECT name, type, pk FROM pragma_table_info('stickers')"),
-              (Rows{"id|INTEGER|1", "uid|INTEGER|0", "image|TEXT|0", "x|TEXT|0", "y|INTEGER|0", "sprite|INTEGER|0",
-                    "ord|INTEGER|0"}));
+              (Rows{"id|INTEGER|1", "uid|INTEGER|0", "image|TEXT|0", "x|TEXT|0", "y|INTEGER|0",
+                    "sprite|INTEGER|0", "ord|INTEGER|0"}));
     EXPECT_EQ(query("SELECT count(*) FROM sqlite_master WHERE type = 'index'"), (Rows{"0"}));
 }
 
@@ -87,7 +91,8 @@ TEST_F(StatsTest, MinutesCountWhileTheActivityStaysCurrent) {
         advance(c.leaveAfterMs);
         go("selectLevel");
         advance(200000);  // every later tick finds the menu current
-        EXPECT_EQ(query("SELECT min_played FROM stats ORDER BY id DESC LIMIT 1"), (Rows{c.minutes}));
+        EXPECT_EQ(query("SELECT min_played FROM stats ORDER BY id DESC LIMIT 1"),
+                  (Rows{c.minutes}));
     }
     EXPECT_EQ(e().timers().size(), 0u) << "the counting has ended";
 }
@@ -179,10 +184,10 @@ TEST_F(StatsTest, StarsFollowTheNumberAndShareOfRightAnswers) {
         int right, wrong;
         double stars;
     } cases[] = {
-        {0, 0, 0},     {25, 0, 0.5},  {26, 0, 1},    {45, 0, 1},    {46, 0, 1.5},  {70, 0, 2},
-        {76, 0, 4},    {80, 0, 4},    {81, 0, 4.5},  {95, 5, 4.5},  {96, 5, 5},    {30, 30, 1.5},
-        {2, 8, 0},     {3, 7, 0.5},   {101, 0, 5},   {94, 7, 4.5},  {62, 39, 1.5}, {69, 32, 2.5},
-        {73, 28, 3},   {79, 22, 3.5}, {83, 18, 4},   {64, 37, 2},   {41, 60, 1},   {0, 200, 0},
+        {0, 0, 0},   {25, 0, 0.5},  {26, 0, 1},   {45, 0, 1},   {46, 0, 1.5},  {70, 0, 2},
+        {76, 0, 4},  {80, 0, 4},    {81, 0, 4.5}, {95, 5, 4.5}, {96, 5, 5},    {30, 30, 1.5},
+        {2, 8, 0},   {3, 7, 0.5},   {101, 0, 5},  {94, 7, 4.5}, {62, 39, 1.5}, {69, 32, 2.5},
+        {73, 28, 3}, {79, 22, 3.5}, {83, 18, 4},  {64, 37, 2},  {41, 60, 1},   {0, 200, 0},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.right) + " right, " + std::to_string(c.wrong) + " wrong");
@@ -219,7 +224,8 @@ TEST_F(StatsTest, StarTableHoldsAllEighteenActivities) {
     EXPECT_EQ(table.size(), 18u);
     EXPECT_EQ(table.count("oldgame"), 0u);
     EXPECT_EQ(table["weather"].stars, 5);
-    for (auto& [key, entry] : table) EXPECT_EQ(entry.stars, stats::getStarsSpecificLesson(key)) << key;
+    for (auto& [key, entry] : table)
+        EXPECT_EQ(entry.stars, stats::getStarsSpecificLesson(key)) << key;
 }
 
 TEST_F(StatsTest, ValuesNeverBecomePartOfAStatement) {
@@ -228,7 +234,8 @@ TEST_F(StatsTest, ValuesNeverBecomePartOfAStatement) {
     statsAdd(key, "played");
     statsAdd(key, "correct");
     stats::init(1, "a\" OR 1=1 --", "2024'", 1, 2, 3);
-    std::vector<stats::Sticker> list{{std::string("owl'); DELETE FROM stickers; --"), Value(1), Value(2), {}, {}}};
+    std::vector<stats::Sticker> list{
+        {std::string("owl'); DELETE FROM stickers; --"), Value(1), Value(2), {}, {}}};
     stats::writeSticker(1, list);
     EXPECT_EQ(sessions(), (Rows{"1|" + key + "|2024-03-14|1|0|1", "1|a\" OR 1=1 --|2024'|2|3|1"}));
     EXPECT_EQ(query("SELECT image FROM stickers"), (Rows{"owl'); DELETE FROM stickers; --"}));
@@ -266,8 +273,8 @@ TEST_F(StatsTest, ImportedStickersKeepTheirPlaceInTheList) {
     std::vector<stats::Sticker> list;
     for (Entry e : std::vector<Entry>{
              {"owl", Value("100.4"), Value("200.6"), Value("true")},
-             {"cat", Value("1"), std::nullopt, Value(1)},       // no y: skipped
-             {std::nullopt, Value(1), Value(1), Value(1)},      // no name: skipped
+             {"cat", Value("1"), std::nullopt, Value(1)},   // no y: skipped
+             {std::nullopt, Value(1), Value(1), Value(1)},  // no name: skipped
              {"dog", Value("5"), Value("6"), Value("TRUE")},
              {"bee", Value("7"), Value("8"), Value("1")},
              {"ant", Value("9"), Value("10"), Value(2)},
@@ -277,8 +284,8 @@ TEST_F(StatsTest, ImportedStickersKeepTheirPlaceInTheList) {
         list.push_back({e.name, e.x, e.y, e.sprite, {}});
     stats::writeSticker(2, list);
     EXPECT_EQ(query("SELECT uid, image, x, y, sprite, ord FROM stickers ORDER BY id"),
-              (Rows{"2|owl|100|201|1|1", "2|dog|5|6|0|4", "2|bee|7|8|1|5", "2|ant|9|10|0|6", "2|elk|11|12|0|7",
-                    "2|fox|13|14|1|8"}));
+              (Rows{"2|owl|100|201|1|1", "2|dog|5|6|0|4", "2|bee|7|8|1|5", "2|ant|9|10|0|6",
+                    "2|elk|11|12|0|7", "2|fox|13|14|1|8"}));
     EXPECT_TRUE(stats::getStickers(1).empty());
 }
 
@@ -302,14 +309,17 @@ TEST_F(StatsTest, UpdateStickerChangesOnlyTheChildsOwnRows) {
               (Rows{"1|stickers/owl|701|800|0|2", "2|lion|30|40|1|1"}));
 
     // A row that is gone, or an entry without a position, changes nothing.
-    std::vector<stats::Sticker> stale{{std::string("x"), Value(1), Value(1), Value(0), 999},
-                                      {std::string("stickers/owl"), std::nullopt, Value(1), Value(0), mineId}};
+    std::vector<stats::Sticker> stale{
+        {std::string("x"), Value(1), Value(1), Value(0), 999},
+        {std::string("stickers/owl"), std::nullopt, Value(1), Value(0), mineId}};
     stats::updateSticker(1, stale);
-    EXPECT_EQ(query("SELECT x, y, ord FROM stickers WHERE id = " + std::to_string(mineId)), (Rows{"701|800|2"}));
+    EXPECT_EQ(query("SELECT x, y, ord FROM stickers WHERE id = " + std::to_string(mineId)),
+              (Rows{"701|800|2"}));
 }
 
 TEST_F(StatsTest, StickersComeBackInStackingOrderAndGoApartFromSessions) {
-    for (auto [name, ord] : std::vector<std::pair<const char*, int>>{{"c", 3}, {"a", 1}, {"b", 2}}) {
+    for (auto [name, ord] :
+         std::vector<std::pair<const char*, int>>{{"c", 3}, {"a", 1}, {"b", 2}}) {
         stats::Sticker s{std::string(name), Value(1), Value(1), Value(0), {}};
         stats::newSticker(5, s, ord);
     }
@@ -343,7 +353,7 @@ TEST_F(StatsTest, ProgressOutlivesARestartAndTheDatabaseClosesOnExit) {
 // A database that cannot be opened, or a file that is no database: the program runs on and the
 // file is left alone.
 class UnusableDatabaseTest : public StatsTest {
-protected:
+  protected:
     void SetUp() override { AppTest::SetUp(); }
     void everyOperationDoesNothing() {
         EXPECT_FALSE(stats::isOpen());
@@ -355,7 +365,8 @@ protected:
         stats::deleteUser(1);
         stats::StarTable table = stats::getStars();
         EXPECT_EQ(table.size(), 18u);
-        for (auto& [key, entry] : table) EXPECT_EQ(entry.right + entry.wrong + entry.stars, 0) << key;
+        for (auto& [key, entry] : table)
+            EXPECT_EQ(entry.right + entry.wrong + entry.stars, 0) << key;
         EXPECT_EQ(stats::getStarsSpecificLesson("fractions"), 0);
         stats::Sticker s{std::string("owl"), Value(1.5), Value(2), Value(1), {}};
         stats::newSticker(1, s, 1);

@@ -1,5 +1,6 @@
-// Readers of the asset files that the manifest test checks: the manifest lines themselves, the pixel
-// size of PNG and JPEG files, the frames of MP3 files, and the asset paths written in the program's sources.
+// Readers of the asset files that the manifest test checks: the manifest lines themselves, the
+// pixel size of PNG and JPEG files, the frames of MP3 files, and the asset paths written in the
+// program's sources.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,8 @@
 namespace assets_test {
 
 struct ManifestLine {
-  std::string where;  // "fonts.tsv:3"
-  std::string output, recipe, source, size;
+    std::string where;  // "fonts.tsv:3"
+    std::string output, recipe, source, size;
 };
 
 // The lines of one manifest text; lines that do not have four tab-separated columns go to `faults`.
@@ -20,22 +21,22 @@ std::vector<ManifestLine> parseManifest(std::string_view text, const std::string
                                         std::vector<std::string>& faults);
 
 struct Size {
-  double w = 0, h = 0;
+    double w = 0, h = 0;
 };
 // "986.67x63.33" -> {986.67, 63.33}; nothing for "-" or anything malformed.
 std::optional<Size> parseSize(std::string_view text);
 
 struct Pixels {
-  int w = 0, h = 0;
+    int w = 0, h = 0;
 };
 // Pixel size from the header of a PNG or JPEG file's bytes; nothing when the bytes are neither.
 std::optional<Pixels> pictureSize(std::string_view bytes);
 
 struct Mp3Info {
-  int frames = 0;           // audio frames, not counting a leading Xing/Info tag frame
-  std::int64_t samples = 0; // samples per channel in those frames
-  int sampleRate = 0;
-  std::string fault;        // empty when the whole file is a clean chain of frames
+    int frames = 0;            // audio frames, not counting a leading Xing/Info tag frame
+    std::int64_t samples = 0;  // samples per channel in those frames
+    int sampleRate = 0;
+    std::string fault;  // empty when the whole file is a clean chain of frames
 };
 // Walks the MPEG audio layer III frames of a file (after an ID3v2 tag, before an ID3v1 tag).
 Mp3Info readMp3(std::string_view bytes);

@@ -28,11 +28,12 @@ TEST_P(DesignSize, FollowsTheScreensShapeAndAlwaysHolds1200By800) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DesignSize,
-                         ::testing::Values(SizeCase{1200, 800, 1200, 800},    // 3:2
-                                           SizeCase{2400, 1600, 1200, 800},   // 3:2, scaled up
-                                           SizeCase{1024, 768, 1200, 900},    // 4:3
-                                           SizeCase{1600, 800, 1600, 800},    // 2:1
-                                           SizeCase{1920, 1080, 1422, 800},   // 16:9: 800*16/9 rounded down
+                         ::testing::Values(SizeCase{1200, 800, 1200, 800},   // 3:2
+                                           SizeCase{2400, 1600, 1200, 800},  // 3:2, scaled up
+                                           SizeCase{1024, 768, 1200, 900},   // 4:3
+                                           SizeCase{1600, 800, 1600, 800},   // 2:1
+                                           SizeCase{1920, 1080, 1422,
+                                                    800},  // 16:9: 800*16/9 rounded down
                                            SizeCase{2400, 1080, 1777, 800}),  // 20:9
                          [](const ::testing::TestParamInfo<SizeCase>& i) {
                              return std::to_string(i.param.pw) + "x" + std::to_string(i.param.ph);

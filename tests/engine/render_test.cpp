@@ -12,7 +12,9 @@ using testing_support::EngineTest;
 
 constexpr std::uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kBlack = 0xFF000000;
 
-std::uint32_t rgb(std::uint32_t argb) { return argb | 0xFF000000; }
+std::uint32_t rgb(std::uint32_t argb) {
+    return argb | 0xFF000000;
+}
 
 class Render : public EngineTest {};
 
@@ -76,7 +78,7 @@ TEST_F(Render, ASquarerScreenShowsTheWholeWiderDesignArea) {
 }
 
 class Scripted : public eng::Scene {
-public:
+  public:
     void create() override {
         auto bg = eng::newRect(view(), 600, 400, 1200, 800);
         bg->setFillColor(0, 0, 1);
@@ -95,7 +97,8 @@ TEST_F(Render, AReplayTapsAndItsScreenshotShowsTheScene) {
     e().scenes().gotoScene("s");
     auto dir = testing_support::freshDir("replay");
     auto png = dir / "after.png";
-    std::istringstream script("# a tap, then a picture\nwait 100\ntap 300 200\n\nshot " + png.string() + "\n");
+    std::istringstream script("# a tap, then a picture\nwait 100\ntap 300 200\n\nshot " +
+                              png.string() + "\n");
     std::vector<eng::ReplayStep> steps;
     ASSERT_FALSE(eng::parseReplay(script, steps).has_value());
     ASSERT_EQ(steps.size(), 3u);
@@ -138,14 +141,16 @@ INSTANTIATE_TEST_SUITE_P(Lines, ReplayParse,
                                            BadLine{"drag 1 2 3 4\n", 1, "drag X1 Y1 X2 Y2 MS"},
                                            BadLine{"shot\n", 1, "shot FILE"},
                                            BadLine{"key a b\n", 1, "key NAME"}),
-                         [](const ::testing::TestParamInfo<BadLine>& i) { return "case" + std::to_string(i.index); });
+                         [](const ::testing::TestParamInfo<BadLine>& i) {
+                             return "case" + std::to_string(i.index);
+                         });
 
 TEST(ReplayProgram, ExitsWithStatus2AndTheLineNumberOnABadScript) {
     auto dir = testing_support::freshDir("prog");
     auto script = dir / "bad.txt";
     std::ofstream(script) << "wait 10\nwait 20\ntap x 5\n";
-    std::string cmd = std::string(TILLOWBY_BINARY) + " --documents " + (dir / "docs").string() + " --script " +
-                      script.string() + " 2> " + (dir / "err.txt").string();
+    std::string cmd = std::string(TILLOWBY_BINARY) + " --documents " + (dir / "docs").string() +
+                      " --script " + script.string() + " 2> " + (dir / "err.txt").string();
     int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);

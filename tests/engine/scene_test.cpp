@@ -12,22 +12,26 @@ using testing_support::EngineTest;
 std::vector<std::string>* g_log = nullptr;
 
 class Logged : public eng::Scene {
-public:
+  public:
     explicit Logged(int serial) : serial_(serial) {}
     void create() override { note("create"); }
-    void show(eng::ScenePhase p) override { note(p == eng::ScenePhase::Will ? "show will" : "show did"); }
-    void hide(eng::ScenePhase p) override { note(p == eng::ScenePhase::Will ? "hide will" : "hide did"); }
+    void show(eng::ScenePhase p) override {
+        note(p == eng::ScenePhase::Will ? "show will" : "show did");
+    }
+    void hide(eng::ScenePhase p) override {
+        note(p == eng::ScenePhase::Will ? "hide will" : "hide did");
+    }
     void destroy() override { note("destroy"); }
     int serial_;
 
-private:
+  private:
     void note(const std::string& what) {
         if (g_log) g_log->push_back(name() + "#" + std::to_string(serial_) + " " + what);
     }
 };
 
 class Scenes : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         g_log = &log;
@@ -45,8 +49,9 @@ protected:
 TEST_F(Scenes, PhaseOrderWithoutEffect) {
     e().scenes().gotoScene("a");
     e().scenes().gotoScene("b");
-    EXPECT_EQ(log, (std::vector<std::string>{"a#1 create", "a#1 show will", "a#1 show did", "b#2 create",
-                                             "a#1 hide will", "b#2 show will", "a#1 hide did", "b#2 show did"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a#1 create", "a#1 show will", "a#1 show did",
+                                             "b#2 create", "a#1 hide will", "b#2 show will",
+                                             "a#1 hide did", "b#2 show did"}));
     EXPECT_EQ(e().scenes().currentName(), "b");
     EXPECT_EQ(e().scenes().previousName(), "a");
     EXPECT_TRUE(e().scenes().isLoaded("a"));  // hidden, still loaded
@@ -107,15 +112,15 @@ TEST_F(Scenes, GoingToTheCurrentSceneMakesAFreshInstance) {
     log.clear();
     e().scenes().gotoScene("a", {eng::Effect::CrossFade, 200});
     advance(300);
-    EXPECT_EQ(log, (std::vector<std::string>{"a#2 create", "a#1 hide will", "a#2 show will", "a#1 hide did",
-                                             "a#1 destroy", "a#2 show did"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a#2 create", "a#1 hide will", "a#2 show will",
+                                             "a#1 hide did", "a#1 destroy", "a#2 show did"}));
     EXPECT_NE(e().scenes().get("a"), old);
     EXPECT_TRUE(old->view()->removed());
 }
 
 TEST_F(Scenes, RemovalFromInsideAHandlerWaitsForTheChange) {
     class SelfRemoving : public eng::Scene {
-    public:
+      public:
         void hide(eng::ScenePhase p) override {
             if (p == eng::ScenePhase::Did) eng::scenes().removeScene("splash");
         }
@@ -133,8 +138,8 @@ TEST_F(Scenes, AGotoDuringACrossFadeCompletesTheRunningChangeFirst) {
     advance(100);
     log.clear();
     e().scenes().gotoScene("a");
-    EXPECT_EQ(log, (std::vector<std::string>{"a#1 hide did", "b#2 show did", "b#2 hide will", "a#1 show will",
-                                             "b#2 hide did", "a#1 show did"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a#1 hide did", "b#2 show did", "b#2 hide will",
+                                             "a#1 show will", "b#2 hide did", "a#1 show did"}));
     EXPECT_FLOAT_EQ(e().scenes().get("a")->view()->alpha, 1);
 }
 

@@ -25,11 +25,13 @@ TEST_F(Timer, OneShotFiresOnceWhenDue) {
 
 TEST_F(Timer, RepeatingTimerCountsItsFiringsAndStops) {
     std::vector<int> counts;
-    e().timers().after(100, [&](const eng::TimerEvent& ev) { counts.push_back(ev.count); }, 4);
+    e().timers().after(
+        100, [&](const eng::TimerEvent& ev) { counts.push_back(ev.count); }, 4);
     advance(1000);
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4}));
     int endless = 0;
-    auto id = e().timers().after(60'000, [&](const eng::TimerEvent&) { ++endless; }, 0);
+    auto id = e().timers().after(
+        60'000, [&](const eng::TimerEvent&) { ++endless; }, 0);
     advance(180'000);
     EXPECT_EQ(endless, 3);
     EXPECT_TRUE(e().timers().cancel(id));

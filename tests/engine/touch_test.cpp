@@ -10,7 +10,7 @@ namespace {
 using testing_support::EngineTest;
 
 class Touch : public EngineTest {
-protected:
+  protected:
     // A 100 by 100 square at (x, y) that logs "name:phase" and answers with consume.
     std::shared_ptr<eng::Rect> square(const std::string& name, float x, float y, bool consume,
                                       eng::Parent parent = nullptr) {
@@ -56,7 +56,8 @@ TEST_F(Touch, FocusHoldsEveryLaterPhaseOfThatTouchOnly) {
     e().touch(1, eng::Phase::Began, 400, 100);  // another finger is free
     e().touch(0, eng::Phase::Ended, 900, 700);  // over nothing at all
     e().touch(1, eng::Phase::Ended, 400, 100);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:began", "a:moved", "b:began", "a:ended", "b:ended"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a:began", "a:moved", "b:began", "a:ended", "b:ended"}));
     // The touch has ended: its focus is gone.
     log.clear();
     e().touch(0, eng::Phase::Began, 400, 100);
@@ -112,8 +113,8 @@ TEST_F(Touch, HitAreasFollowRotationMirroringAndScale) {
     log.clear();
     auto m = square("m", 200, 200, true);
     m->setSize(100, 20);
-    m->anchorX = 0;   // extends to the right of its position...
-    m->xScale = -2;   // ...mirrored and doubled: now from x = 0 to x = 200, to the left
+    m->anchorX = 0;  // extends to the right of its position...
+    m->xScale = -2;  // ...mirrored and doubled: now from x = 0 to x = 200, to the left
     e().touch(0, eng::Phase::Began, 20, 200);
     e().touch(0, eng::Phase::Began, 250, 200);
     EXPECT_EQ(log, (std::vector<std::string>{"m:began"}));
@@ -168,7 +169,8 @@ TEST_F(Touch, KeyListenersNewestFirstAndUnconsumedBackQuits) {
         return k.keyName == "back";
     });
     bool exitSeen = false;
-    e().runtime().addSystemListener([&](const eng::SystemEvent& s) { exitSeen |= s.type == "applicationExit"; });
+    e().runtime().addSystemListener(
+        [&](const eng::SystemEvent& s) { exitSeen |= s.type == "applicationExit"; });
     EXPECT_TRUE(e().key("back"));
     EXPECT_FALSE(e().quitRequested());
     e().input().removeListener(id);

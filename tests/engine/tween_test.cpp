@@ -7,18 +7,19 @@ namespace {
 using testing_support::EngineTest;
 
 class Tween : public EngineTest {
-protected:
+  protected:
     std::shared_ptr<eng::Rect> obj() { return eng::newRect(nullptr, 0, 0, 10, 10); }
 };
 
 TEST(Easing, EveryEasingStartsAtZeroAndEndsAtOne) {
-    for (auto e : {eng::Easing::Linear, eng::Easing::InQuad, eng::Easing::OutQuad, eng::Easing::InOutQuad,
-                   eng::Easing::OutBack, eng::Easing::InOutBack, eng::Easing::OutQuart}) {
+    for (auto e :
+         {eng::Easing::Linear, eng::Easing::InQuad, eng::Easing::OutQuad, eng::Easing::InOutQuad,
+          eng::Easing::OutBack, eng::Easing::InOutBack, eng::Easing::OutQuart}) {
         EXPECT_NEAR(eng::ease(e, 0), 0, 1e-5) << static_cast<int>(e);
         EXPECT_NEAR(eng::ease(e, 1), 1, 1e-5) << static_cast<int>(e);
     }
-    EXPECT_GT(eng::ease(eng::Easing::OutBack, 0.8f), 1.0f);     // overshoots, settles back
-    EXPECT_LT(eng::ease(eng::Easing::InOutBack, 0.1f), 0.0f);   // swings back first
+    EXPECT_GT(eng::ease(eng::Easing::OutBack, 0.8f), 1.0f);    // overshoots, settles back
+    EXPECT_LT(eng::ease(eng::Easing::InOutBack, 0.1f), 0.0f);  // swings back first
     EXPECT_NEAR(eng::ease(eng::Easing::ContinuousLoop, 0.5f), 1, 1e-5);
     EXPECT_NEAR(eng::ease(eng::Easing::ContinuousLoop, 1), 0, 1e-5);
     EXPECT_NEAR(eng::ease(eng::Easing::InQuad, 0.5f), 0.25f, 1e-5);

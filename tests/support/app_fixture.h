@@ -7,7 +7,7 @@
 namespace testing_support {
 
 class AppTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         app::resetState();
         EngineTest::SetUp();

@@ -15,14 +15,14 @@ namespace testing_support {
 
 inline std::filesystem::path freshDir(const std::string& tag) {
     static std::mt19937_64 gen(std::random_device{}());
-    auto dir = std::filesystem::temp_directory_path() /
-               ("tillowby-" + tag + "-" + std::to_string(gen()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("tillowby-" + tag + "-" + std::to_string(gen()));
     std::filesystem::create_directories(dir);
     return dir;
 }
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { makeEngine(1200, 800); }
     void TearDown() override {
         engine_.reset();

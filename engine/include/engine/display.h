@@ -11,7 +11,7 @@ namespace eng {
 
 // Where a new object goes: a group, or the stage when null.
 class Parent {
-public:
+  public:
     Parent(std::nullptr_t = nullptr) {}
     Parent(Group* g) : group_(g) {}
     Parent(Group& g) : group_(&g) {}
@@ -19,7 +19,7 @@ public:
     Parent(const std::shared_ptr<G>& g) : group_(g.get()) {}
     Group* group() const;
 
-private:
+  private:
     Group* group_ = nullptr;
 };
 

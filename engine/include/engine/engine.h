@@ -60,7 +60,7 @@ struct DesignArea {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -120,7 +120,9 @@ public:
     struct Frame {
         int width = 0, height = 0;
         std::vector<std::uint32_t> pixels;
-        std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+        std::uint32_t at(int x, int y) const {
+            return pixels[static_cast<std::size_t>(y) * width + x];
+        }
     };
     Frame capture();
     // Renders the frame off screen only (what capture and screenshot start with).
@@ -144,7 +146,7 @@ public:
     struct Impl;  // backend state (window, renderer, caches)
     Impl& impl() { return *impl_; }
 
-private:
+  private:
     void runFrame(double newClock);
 
     EngineConfig config_;
@@ -177,16 +179,38 @@ Engine& engine();
 bool hasEngine();
 
 // Shortcuts to the services of the current engine.
-inline Timers& timers() { return engine().timers(); }
-inline Tweens& tweens() { return engine().tweens(); }
-inline Scenes& scenes() { return engine().scenes(); }
-inline Input& input() { return engine().input(); }
-inline Runtime& runtime() { return engine().runtime(); }
-inline Audio& audio() { return engine().audio(); }
-inline Physics& physics() { return engine().physics(); }
-inline Files& files() { return engine().files(); }
-inline Random& random() { return engine().random(); }
-inline Os& os() { return engine().os(); }
-inline double now() { return engine().now(); }
+inline Timers& timers() {
+    return engine().timers();
+}
+inline Tweens& tweens() {
+    return engine().tweens();
+}
+inline Scenes& scenes() {
+    return engine().scenes();
+}
+inline Input& input() {
+    return engine().input();
+}
+inline Runtime& runtime() {
+    return engine().runtime();
+}
+inline Audio& audio() {
+    return engine().audio();
+}
+inline Physics& physics() {
+    return engine().physics();
+}
+inline Files& files() {
+    return engine().files();
+}
+inline Random& random() {
+    return engine().random();
+}
+inline Os& os() {
+    return engine().os();
+}
+inline double now() {
+    return engine().now();
+}
 
 }  // namespace eng

@@ -8,13 +8,17 @@
 namespace eng {
 
 class Files {
-public:
+  public:
     Files(std::filesystem::path resources, std::filesystem::path documents);
 
     const std::filesystem::path& resourceDir() const { return resources_; }
     const std::filesystem::path& documentsDir() const { return documents_; }
-    std::filesystem::path resource(const std::string& relative) const { return resources_ / relative; }
-    std::filesystem::path document(const std::string& relative) const { return documents_ / relative; }
+    std::filesystem::path resource(const std::string& relative) const {
+        return resources_ / relative;
+    }
+    std::filesystem::path document(const std::string& relative) const {
+        return documents_ / relative;
+    }
 
     // The default documents folder: $XDG_DATA_HOME/tillowby, else ~/.local/share/tillowby.
     static std::filesystem::path defaultDocumentsDir();
@@ -26,7 +30,7 @@ public:
     // then stays as it was).
     static bool writeTextAtomic(const std::filesystem::path& path, const std::string& content);
 
-private:
+  private:
     std::filesystem::path resources_, documents_;
 };
 

@@ -28,7 +28,9 @@ struct Bounds {
 
     float width() const { return xMax - xMin; }
     float height() const { return yMax - yMin; }
-    bool contains(float x, float y) const { return x >= xMin && x <= xMax && y >= yMin && y <= yMax; }
+    bool contains(float x, float y) const {
+        return x >= xMin && x <= xMax && y >= yMin && y <= yMax;
+    }
     bool empty() const { return xMax < xMin || yMax < yMin; }
     static Bounds none() { return Bounds{1, 1, 0, 0}; }
     // The smallest box around points (none when there are none).
@@ -58,14 +60,15 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Affine translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
-    // Translation, then rotation (degrees, clockwise on screen since y grows downwards), then scale.
+    // Translation, then rotation (degrees, clockwise on screen since y grows downwards), then
+    // scale.
     static Affine trs(float x, float y, float degrees, float sx, float sy) {
         float rad = degrees * 3.14159265358979f / 180.f;
         float cs = std::cos(rad), sn = std::sin(rad);
         return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
     }
     Affine operator*(const Affine& o) const {  // this after o
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Point apply(float x, float y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }

@@ -28,7 +28,7 @@ struct TouchEvent {
     float xStart = 0, yStart = 0;  // where the touch began
     int id = 0;                    // 0 for the mouse
     double time = 0;
-    Object* target = nullptr;      // the object receiving the event
+    Object* target = nullptr;  // the object receiving the event
 };
 
 struct KeyEvent {
@@ -37,18 +37,19 @@ struct KeyEvent {
 };
 
 struct SystemEvent {
-    std::string type;  // "applicationStart", "applicationExit", "applicationSuspend", "applicationResume"
+    std::string
+        type;  // "applicationStart", "applicationExit", "applicationSuspend", "applicationResume"
 };
 
 struct FrameEvent {
-    double time = 0;   // ms
+    double time = 0;  // ms
     int frame = 0;
 };
 
 using ListenerId = std::uint64_t;
 
 class Input {
-public:
+  public:
     // Gives every later phase of touch id to object (null releases the focus).
     void setFocus(const std::shared_ptr<Object>& object, int id = 0);
     std::shared_ptr<Object> focus(int id = 0) const;
@@ -68,7 +69,7 @@ public:
 
     void removeListener(ListenerId id);
 
-private:
+  private:
     struct TouchState {
         float xStart = 0, yStart = 0;
     };
@@ -81,7 +82,7 @@ private:
 
 // Listeners on the running program as a whole.
 class Runtime {
-public:
+  public:
     ListenerId addFrameListener(std::function<void(const FrameEvent&)> listener);
     ListenerId addSystemListener(std::function<void(const SystemEvent&)> listener);
     ListenerId addResizeListener(std::function<void()> listener);
@@ -91,7 +92,7 @@ public:
     void system(const SystemEvent& e);
     void resize();
 
-private:
+  private:
     template <class F>
     struct Entry {
         ListenerId id;

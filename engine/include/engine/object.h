@@ -24,7 +24,7 @@ struct TouchEvent;
 
 // The caller's own fields on a display object ("what", "origY", ...): any value under a name.
 class Fields {
-public:
+  public:
     template <class T>
     void set(const std::string& key, T value) {
         values_[key] = std::move(value);
@@ -52,14 +52,14 @@ public:
     bool flag(const std::string& key, bool dflt = false) const;
     std::string text(const std::string& key, const std::string& dflt = "") const;
 
-private:
+  private:
     std::unordered_map<std::string, std::any> values_;
 };
 
 enum class ObjectKind { Group, Image, Text, Rect, RoundedRect, Circle, Mesh, Sprite };
 
 class Object : public std::enable_shared_from_this<Object> {
-public:
+  public:
     explicit Object(ObjectKind kind) : kind_(kind) {}
     virtual ~Object() = default;
     Object(const Object&) = delete;
@@ -69,7 +69,7 @@ public:
 
     // Position of the anchor point in the parent's coordinates.
     float x = 0, y = 0;
-    float rotation = 0;  // degrees, clockwise
+    float rotation = 0;            // degrees, clockwise
     float xScale = 1, yScale = 1;  // negative mirrors
     float alpha = 1;
     float anchorX = 0.5f, anchorY = 0.5f;  // 0..1 across the object's own box; ignored by groups
@@ -135,10 +135,10 @@ public:
 
     std::shared_ptr<Object> self() { return shared_from_this(); }
 
-protected:
+  protected:
     virtual void onRemoved() {}
 
-private:
+  private:
     friend class Group;
     void markRemoved();
     ObjectKind kind_;
@@ -151,7 +151,7 @@ using ObjectPtr = std::shared_ptr<Object>;
 // A weak reference to a display object. alive() is false once the object is removed or freed.
 template <class T = Object>
 class Handle {
-public:
+  public:
     Handle() = default;
     template <class U>
     Handle(const std::shared_ptr<U>& p) : ptr_(std::static_pointer_cast<T>(p)) {}
@@ -167,15 +167,17 @@ public:
         auto p = ptr_.lock();
         return (p && !p->removed()) ? p : nullptr;
     }
-    bool operator==(const Handle& o) const { return !ptr_.owner_before(o.ptr_) && !o.ptr_.owner_before(ptr_); }
+    bool operator==(const Handle& o) const {
+        return !ptr_.owner_before(o.ptr_) && !o.ptr_.owner_before(ptr_);
+    }
     void reset() { ptr_.reset(); }
 
-private:
+  private:
     std::weak_ptr<T> ptr_;
 };
 
 class Group : public Object {
-public:
+  public:
     Group() : Object(ObjectKind::Group) {}
 
     // Inserts on top (or at index, 0 being the bottom). An object inserted elsewhere is moved here.
@@ -195,7 +197,7 @@ public:
     float height() const override { return localBounds().height(); }
     Bounds localBounds() const override;
 
-private:
+  private:
     friend class Object;
     void detach(Object* child);
     std::vector<std::shared_ptr<Object>> children_;
@@ -203,7 +205,7 @@ private:
 
 // An image file of the resource folder drawn at a size in design units.
 class Image : public Object {
-public:
+  public:
     Image(std::string path, float w, float h)
         : Object(ObjectKind::Image), path_(std::move(path)), w_(w), h_(h) {}
     const std::string& path() const { return path_; }
@@ -214,7 +216,7 @@ public:
     // Part of the image to draw, in texture pixels of the 1x file (whole image when unset).
     std::optional<Bounds> sourceRect;
 
-protected:
+  protected:
     Image(ObjectKind kind, std::string path, float w, float h)
         : Object(kind), path_(std::move(path)), w_(w), h_(h) {}
     std::string path_;
@@ -225,7 +227,7 @@ enum class TextAlign { Left, Center, Right };
 
 // One or more lines of text in a font of the resource folder's fonts/.
 class Text : public Object {
-public:
+  public:
     Text(std::string text, std::string font, float size, float wrapWidth = 0,
          TextAlign align = TextAlign::Center);
     const std::string& text() const { return text_; }
@@ -244,7 +246,7 @@ public:
     // Bumped on every change of text, font or size; renderers cache by it.
     std::uint64_t revision() const { return revision_; }
 
-private:
+  private:
     void layout() const;
     std::string text_, font_;
     float size_, wrap_;
@@ -257,7 +259,7 @@ private:
 
 // Rectangle, rounded rectangle and circle share a fill and an optional stroke.
 class Shape : public Object {
-public:
+  public:
     using Object::Object;
     Color strokeColor{0, 0, 0, 1};
     float strokeWidth = 0;
@@ -265,19 +267,19 @@ public:
 };
 
 class Rect : public Shape {
-public:
+  public:
     Rect(float w, float h) : Shape(ObjectKind::Rect), w_(w), h_(h) {}
     float width() const override { return w_; }
     float height() const override { return h_; }
     void setWidth(float w) override { w_ = w; }
     void setHeight(float h) override { h_ = h; }
 
-private:
+  private:
     float w_, h_;
 };
 
 class RoundedRect : public Shape {
-public:
+  public:
     RoundedRect(float w, float h, float radius)
         : Shape(ObjectKind::RoundedRect), w_(w), h_(h), radius(radius) {}
     float width() const override { return w_; }
@@ -285,15 +287,15 @@ public:
     void setWidth(float w) override { w_ = w; }
     void setHeight(float h) override { h_ = h; }
 
-private:
+  private:
     float w_, h_;
 
-public:
+  public:
     float radius;
 };
 
 class Circle : public Shape {
-public:
+  public:
     explicit Circle(float radius) : Shape(ObjectKind::Circle), radius(radius) {}
     float radius;
     float width() const override { return 2 * radius; }
@@ -302,9 +304,10 @@ public:
     void setHeight(float h) override { radius = h / 2; }
 };
 
-// Filled triangles in local coordinates (three points each), for widgets that draw their own shapes.
+// Filled triangles in local coordinates (three points each), for widgets that draw their own
+// shapes.
 class Mesh : public Object {
-public:
+  public:
     Mesh() : Object(ObjectKind::Mesh) {}
     std::vector<Point> triangles;
     Bounds localBounds() const override;

@@ -7,7 +7,7 @@
 namespace eng {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed = 1) : gen_(seed) {}
     void seed(std::uint32_t s) { gen_.seed(s); }
     // A whole number from lo to hi, both included (lo when hi < lo).
@@ -21,7 +21,7 @@ public:
     // A real number in [0, 1).
     double fraction() { return std::uniform_real_distribution<double>(0, 1)(gen_); }
 
-private:
+  private:
     std::mt19937 gen_;
 };
 

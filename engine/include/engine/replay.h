@@ -7,7 +7,8 @@
 //   drag X1 Y1 X2 Y2 MS      begins at the first point, moves in even steps each frame, ends at
 //                            the second point after MS
 //   key NAME                 a key press ("back" is the back key)
-//   shot FILE                a screenshot of the frame to FILE (PNG), relative to the working folder
+//   shot FILE                a screenshot of the frame to FILE (PNG), relative to the working
+//   folder
 //
 // Coordinates are design units. Blank lines and lines starting with # are ignored.
 #pragma once

@@ -32,7 +32,7 @@ namespace eng {
 enum class ScenePhase { Will, Did };
 
 class Scene : public std::enable_shared_from_this<Scene> {
-public:
+  public:
     virtual ~Scene() = default;
     virtual void create() {}
     virtual void show(ScenePhase) {}
@@ -42,7 +42,7 @@ public:
     const std::shared_ptr<Group>& view() const { return view_; }
     const std::string& name() const { return name_; }
 
-private:
+  private:
     friend class Scenes;
     std::shared_ptr<Group> view_;
     std::string name_;
@@ -56,7 +56,7 @@ struct SceneChange {
 };
 
 class Scenes {
-public:
+  public:
     explicit Scenes(Group& layer) : layer_(layer) {}
     ~Scenes();
 
@@ -80,7 +80,7 @@ public:
     // Engine: completes a cross-fade whose time has run out.
     void update(double now);
 
-private:
+  private:
     struct Fade {
         std::shared_ptr<Scene> from, to;
         bool fromDestroyAfter = false;

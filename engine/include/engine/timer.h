@@ -15,12 +15,12 @@ using TimerId = std::uint64_t;  // 0 is no timer
 
 struct TimerEvent {
     TimerId id = 0;
-    int count = 0;     // 1 on the first firing
-    double time = 0;   // the time the firing was due
+    int count = 0;    // 1 on the first firing
+    double time = 0;  // the time the firing was due
 };
 
 class Timers {
-public:
+  public:
     using Callback = std::function<void(const TimerEvent&)>;
     // Fires after ms, iterations times (0 or less: without end).
     TimerId after(double ms, Callback callback, int iterations = 1);
@@ -35,7 +35,7 @@ public:
     // Engine: fires every timer due at or before now, earliest first.
     void fireDue(double now);
 
-private:
+  private:
     struct Entry {
         double delay = 0;
         double due = 0;

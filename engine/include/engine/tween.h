@@ -45,7 +45,7 @@ struct TweenProps {
 using TweenId = std::uint64_t;  // 0 is no tween
 
 class Tweens {
-public:
+  public:
     TweenId to(const std::shared_ptr<Object>& object, TweenProps props);
 
     void cancel(TweenId id);
@@ -65,7 +65,7 @@ public:
     // Engine: advances every tween to now and fires completions.
     void advance(double now);
 
-private:
+  private:
     struct Prop {
         float Object::*field = nullptr;  // x, y, rotation, xScale, yScale, alpha
         int sized = 0;                   // 1 width, 2 height (virtual accessors)
