@@ -35,11 +35,23 @@ class ExitTest : public testing_support::AppTest {
     void enter(const std::string& activity) {
         e().scenes().gotoScene(activity, {eng::Effect::CrossFade, 500});
         advance(520);
-        auto a = std::dynamic_pointer_cast<app::activities::StandIn>(e().scenes().current());
-        ASSERT_TRUE(a);
-        button = std::dynamic_pointer_cast<eng::ImageButton>(a->exitButton());
+        grabExitButton();
+    }
+    // A lesson plan started as the parents' area does it, on its first entry's activity.
+    void startPlan(std::vector<lesson::LessonPlanEntry> plan) {
+        lesson::plan() = std::move(plan);
+        lesson::idx() = 1;
+        lesson::start();
+        advance(250);
+        grabExitButton();
+    }
+    // The current activity's exit button and its label.
+    void grabExitButton() {
+        activity = std::dynamic_pointer_cast<app::activities::StandIn>(e().scenes().current());
+        ASSERT_TRUE(activity);
+        button = std::dynamic_pointer_cast<eng::ImageButton>(activity->exitButton());
         ASSERT_TRUE(button);
-        for (auto& c : a->view()->children())
+        for (auto& c : activity->view()->children())
             if (auto img = std::dynamic_pointer_cast<eng::Image>(c);
                 img && img->path() == "images/exit_text.png")
                 label = img;
@@ -77,6 +89,7 @@ class ExitTest : public testing_support::AppTest {
         return n;
     }
 
+    std::shared_ptr<app::activities::StandIn> activity;
     std::shared_ptr<eng::ImageButton> button;
     std::shared_ptr<eng::Image> label;
 };
@@ -178,18 +191,7 @@ TEST_F(ExitTest, TapsAfterTheMenuWasAskedForDoNothing) {
 }
 
 TEST_F(ExitTest, DuringALessonPlanTheSecondTapIsRefusedWithAToast) {
-    lesson::plan() = {{"weather", 3, 0}};
-    lesson::idx() = 1;
-    lesson::start();
-    advance(250);
-    auto a = std::dynamic_pointer_cast<app::activities::StandIn>(e().scenes().current());
-    ASSERT_TRUE(a);
-    button = std::dynamic_pointer_cast<eng::ImageButton>(a->exitButton());
-    for (auto& c : a->view()->children())
-        if (auto img = std::dynamic_pointer_cast<eng::Image>(c);
-            img && img->path() == "images/exit_text.png")
-            label = img;
-    ASSERT_TRUE(button && label);
+    startPlan({{"weather", 3, 0}});
 
     tapButton();
     advance(400);
@@ -222,13 +224,8 @@ TEST_F(ExitTest, DuringALessonPlanTheSecondTapIsRefusedWithAToast) {
 }
 
 TEST_F(ExitTest, AfterAPlanHasFinishedTheSecondTapLeavesAgain) {
-    lesson::plan() = {{"life", 1, 0}};
-    lesson::idx() = 1;
-    lesson::start();
-    advance(250);
-    auto a = std::dynamic_pointer_cast<app::activities::StandIn>(e().scenes().current());
-    ASSERT_TRUE(a);
-    auto b = a->rightButton()->contentBounds();
+    startPlan({{"life", 1, 0}});
+    auto b = activity->rightButton()->contentBounds();
     tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
     advance(app::activities::StandIn::kAnswerPause + 600);
     ASSERT_EQ(e().scenes().currentName(), "selectLevel");
@@ -243,19 +240,12 @@ TEST_F(ExitTest, AfterAPlanHasFinishedTheSecondTapLeavesAgain) {
 
 TEST_F(ExitTest, ASecondTapHeldAcrossThePlansEndDoesNotOpenTheMenuAgain) {
     auto menu = e().scenes().get("selectLevel");
-    lesson::plan() = {{"life", 1, 0}};
-    lesson::idx() = 1;
-    lesson::start();
-    advance(250);
-    auto a = std::dynamic_pointer_cast<app::activities::StandIn>(e().scenes().current());
-    ASSERT_TRUE(a);
-    button = std::dynamic_pointer_cast<eng::ImageButton>(a->exitButton());
-    ASSERT_TRUE(button);
+    startPlan({{"life", 1, 0}});
 
     // The last round is answered; its next call of nextGame, 1500 ms after the release, ends the
     // plan and fades to the menu. Meanwhile the button is armed and pressed again, and the finger
     // comes up only after the plan has ended.
-    auto b = a->rightButton()->contentBounds();
+    auto b = activity->rightButton()->contentBounds();
     tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
     advance(400);
     tapButton();

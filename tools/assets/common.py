@@ -27,6 +27,15 @@ class Context:
     def source_path(self, rel=None):
         return os.path.join(self.assets, rel if rel is not None else self.source)
 
+    def read_source(self):
+        """The whole source file as text; a file that cannot be read stops the step."""
+        path = self.source_path()
+        try:
+            with open(path, encoding="utf-8") as f:
+                return f.read()
+        except (OSError, UnicodeDecodeError) as e:
+            raise RecipeError("cannot read %s: %s" % (path, getattr(e, "strerror", None) or e))
+
     def temp_dir(self):
         """A fresh folder for this step's intermediate files (removed by the caller's with-block)."""
         os.makedirs(os.path.join(self.work, "tmp"), exist_ok=True)

@@ -18,12 +18,10 @@ PEAK_DB = -1.0
 
 
 def build(ctx):
+    text = ctx.read_source()
     try:
-        with open(ctx.source_path(), encoding="utf-8") as f:
-            settings, tracks = midi.parse(f.read())
+        settings, tracks = midi.parse(text)
         data = midi.smf(settings, tracks)
-    except OSError as e:
-        raise common.RecipeError("cannot read %s: %s" % (ctx.source_path(), e.strerror))
     except midi.ScoreError as e:
         raise common.RecipeError(str(e)) from None
     if not os.path.isfile(SOUNDFONT):

@@ -40,11 +40,7 @@ def document(ctx, w, h):
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g" viewBox="0 0 %g %g">'
                 '<image href="icon:%s" x="0" y="0" width="%g" height="%g"/></svg>' % (w, h, w, h, ctx.source, w, h))
     path = ctx.source_path()
-    try:
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
-    except (OSError, UnicodeDecodeError) as e:
-        raise common.RecipeError("cannot read %s: %s" % (path, e))
+    text = ctx.read_source()
     if "<svg" not in text:
         raise common.RecipeError("%s is not an SVG document" % path)
     ext = EXTERNAL_HREF_RE.search(text)

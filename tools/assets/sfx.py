@@ -56,11 +56,7 @@ def parse(text):
 
 
 def build(ctx):
-    try:
-        with open(ctx.source_path(), encoding="utf-8") as f:
-            parts, master, level = parse(f.read())
-    except OSError as e:
-        raise common.RecipeError("cannot read %s: %s" % (ctx.source_path(), e.strerror))
+    parts, master, level = parse(ctx.read_source())
     fmt = ["-r", str(RATE), "-c", "1", "-e", "signed-integer", "-b", "24"]
     with ctx.temp_dir() as tmp:
         layers = []

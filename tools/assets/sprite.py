@@ -223,12 +223,7 @@ def build(ctx):
         raise common.RecipeError("a sprite's size is one frame's size in design units, WxH")
     w, h = common.parse_size(ctx.size)
     path = ctx.source_path()
-    try:
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
-    except (OSError, UnicodeDecodeError) as e:
-        raise common.RecipeError("cannot read %s: %s" % (path, e))
-    source = parse(text)
+    source = parse(ctx.read_source())
     ext = picture.EXTERNAL_HREF_RE.search(source.template)
     if ext:
         raise common.RecipeError("line %d refers to the file %r: a source must be self-contained "

@@ -109,16 +109,12 @@ class Layout(unittest.TestCase):
                     self.assertLess(cols * rows - count, rows)
 
 
-class Ctx:
+class Ctx(common.Context):
+    """A recipe's context without a command line."""
+
     def __init__(self, assets, res, work, source, size, output="sprites/box/sprites.png"):
         self.assets, self.res, self.work = assets, res, work
         self.where, self.output, self.source, self.size = "test", output, source, size
-
-    def out_path(self, rel=None):
-        return os.path.join(self.res, rel if rel is not None else self.output)
-
-    def source_path(self, rel=None):
-        return os.path.join(self.assets, rel if rel is not None else self.source)
 
     def temp_dir(self):
         return tempfile.TemporaryDirectory(dir=self.work)

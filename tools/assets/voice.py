@@ -21,19 +21,14 @@ PEAK_CEILING_DB = -1.0
 
 def words_of(ctx):
     clip = ctx.output[len("voices/"):-len(".mp3")]
-    try:
-        with open(ctx.source_path(), encoding="utf-8") as f:
-            for raw in f:
-                line = raw.rstrip("\r\n")
-                if not line.strip() or line.lstrip().startswith("#"):
-                    continue
-                cols = line.split("\t")
-                if len(cols) == 2 and cols[0].strip() == clip:
-                    if not cols[1].strip():
-                        raise common.RecipeError("the row of %r has no words" % clip)
-                    return cols[1].strip()
-    except OSError as e:
-        raise common.RecipeError("cannot read %s: %s" % (ctx.source_path(), e.strerror))
+    for line in ctx.read_source().splitlines():
+        if not line.strip() or line.lstrip().startswith("#"):
+            continue
+        cols = line.split("\t")
+        if len(cols) == 2 and cols[0].strip() == clip:
+            if not cols[1].strip():
+                raise common.RecipeError("the row of %r has no words" % clip)
+            return cols[1].strip()
     raise common.RecipeError("clip %r has no row in assets/%s" % (clip, ctx.source))
 
 
