@@ -68,7 +68,7 @@ TweenId Tweens::to(const std::shared_ptr<Object>& object, TweenProps p) {
     add(p.alpha, &Object::alpha, 0);
     add(p.width, nullptr, 1);
     add(p.height, nullptr, 2);
-    double now = hasEngine() ? engine().now() : 0;
+    double now = clockNow();
     e.start = now + std::max(0.0, p.delay);
     e.time = std::max(0.0, p.time);
     e.easing = p.easing;
@@ -136,23 +136,21 @@ void Tweens::advance(double now) {
     std::erase_if(tweens_, [](const Entry& e) { return e.dead; });
 }
 
+double Tweens::clockNow() {
+    return hasEngine() ? engine().now() : 0;
+}
+
 void Tweens::cancel(TweenId id) {
-    for (auto& e : tweens_)
-        if (e.id == id) e.dead = true;
+    each([&](const Entry& e) { return e.id == id; }, [](Entry& e) { e.dead = true; });
 }
-
 void Tweens::cancel(const Object* object) {
-    for (auto& e : tweens_)
-        if (e.raw == object) e.dead = true;
+    each([&](const Entry& e) { return e.raw == object; }, [](Entry& e) { e.dead = true; });
 }
-
 void Tweens::cancelTag(const std::string& tag) {
-    for (auto& e : tweens_)
-        if (e.tag == tag) e.dead = true;
+    each([&](const Entry& e) { return e.tag == tag; }, [](Entry& e) { e.dead = true; });
 }
-
 void Tweens::cancelAll() {
-    for (auto& e : tweens_) e.dead = true;
+    each([](const Entry&) { return true; }, [](Entry& e) { e.dead = true; });
 }
 
 void Tweens::setPaused(Entry& e, bool paused, double now) {
@@ -167,34 +165,22 @@ void Tweens::setPaused(Entry& e, bool paused, double now) {
 }
 
 void Tweens::pause(TweenId id) {
-    double now = hasEngine() ? engine().now() : 0;
-    for (auto& e : tweens_)
-        if (e.id == id) setPaused(e, true, now);
+    setPausedWhere([&](const Entry& e) { return e.id == id; }, true);
 }
 void Tweens::pause(const Object* object) {
-    double now = hasEngine() ? engine().now() : 0;
-    for (auto& e : tweens_)
-        if (e.raw == object) setPaused(e, true, now);
+    setPausedWhere([&](const Entry& e) { return e.raw == object; }, true);
 }
 void Tweens::pauseTag(const std::string& tag) {
-    double now = hasEngine() ? engine().now() : 0;
-    for (auto& e : tweens_)
-        if (e.tag == tag) setPaused(e, true, now);
+    setPausedWhere([&](const Entry& e) { return e.tag == tag; }, true);
 }
 void Tweens::resume(TweenId id) {
-    double now = hasEngine() ? engine().now() : 0;
-    for (auto& e : tweens_)
-        if (e.id == id) setPaused(e, false, now);
+    setPausedWhere([&](const Entry& e) { return e.id == id; }, false);
 }
 void Tweens::resume(const Object* object) {
-    double now = hasEngine() ? engine().now() : 0;
-    for (auto& e : tweens_)
-        if (e.raw == object) setPaused(e, false, now);
+    setPausedWhere([&](const Entry& e) { return e.raw == object; }, false);
 }
 void Tweens::resumeTag(const std::string& tag) {
-    double now = hasEngine() ? engine().now() : 0;
-    for (auto& e : tweens_)
-        if (e.tag == tag) setPaused(e, false, now);
+    setPausedWhere([&](const Entry& e) { return e.tag == tag; }, false);
 }
 
 bool Tweens::active(TweenId id) const {

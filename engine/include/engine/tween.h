@@ -89,6 +89,17 @@ class Tweens {
         std::function<void()> onComplete;
     };
     void setPaused(Entry& e, bool paused, double now);
+    template <class Where, class Do>
+    void each(Where where, Do act) {
+        for (auto& e : tweens_)
+            if (where(e)) act(e);
+    }
+    template <class Where>
+    void setPausedWhere(Where where, bool paused) {
+        double now = clockNow();
+        each(where, [&](Entry& e) { setPaused(e, paused, now); });
+    }
+    static double clockNow();
     std::vector<Entry> tweens_;
     TweenId next_ = 1;
 };
