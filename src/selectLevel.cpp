@@ -16,6 +16,7 @@
 #include "engine/image_button.h"
 #include "engine/scroll_view.h"
 #include "fileHandler.h"
+#include "gx/cover.h"
 #include "gx/motion.h"
 #include "gx/text.h"
 #include "gx/voice.h"
@@ -96,7 +97,7 @@ class SelectLevel : public eng::Scene {
         // shape, where a screen is wider than the widest background size (beyond 2.17 : 1), so
         // that no edge of the screen stays uncovered.
         const float skyW = bg.splash_w / 1.5f, skyH = bg.splash_h / 1.5f;
-        const float grow = std::max({1.f, m.screenWidth / skyW, m.screenHeight / skyH});
+        const float grow = gx::coverScale(skyW, skyH);
         image(view(), "images/bg/rays/sky.png", skyW * grow, skyH * grow, m.screenMiddleX,
               m.screenMiddleY);
         rays("images/bg/rays/big_rays.png", 1.25f);
@@ -105,8 +106,8 @@ class SelectLevel : public eng::Scene {
         gx::pulse(clouds, 0.06f, 10500);
         rays("images/bg/rays/small_rays.png", 1.3f);
 
-        loadingCover_ = image(view(), "images/loading.png", bg.w / 1.25f, bg.h / 1.25f,
-                              m.screenMiddleX, m.screenMiddleY);
+        loadingCover_ =
+            gx::newFullScreenImage(view(), "images/loading.png", bg.w / 1.25f, bg.h / 1.25f);
         loadingCover_->isVisible = false;
         loadingCover_->onTouch = catchTouch;
 

@@ -6,6 +6,7 @@
 #include "app.h"
 #include "core/lesson.h"
 #include "core/stats.h"
+#include "gx/cover.h"
 #include "gx/exit_ui.h"
 #include "gx/levelup.h"
 #include "gx/stats.h"
@@ -96,10 +97,8 @@ void StandIn::build() {
     const BgSizes& bg = g().bg_sizes;
     const StandInFacts* facts = factsOf(key_);
 
-    auto backdrop = eng::newImage(view(), std::string(facts ? facts->backdrop : kMathBackdrop),
-                                  bg.w / 1.25f, bg.h / 1.25f);
-    backdrop->x = m.screenMiddleX;
-    backdrop->y = m.screenMiddleY;
+    gx::newFullScreenImage(view(), std::string(facts ? facts->backdrop : kMathBackdrop),
+                           bg.w / 1.25f, bg.h / 1.25f);
 
     auto title = gx::makeCustomText(titleOf(key_), gx::kFont, 92, 6, std::string("yellow"), view());
     title->x = m.screenMiddleX;

@@ -2,6 +2,7 @@
 // motions, particles, toasts and the progress entry statsAdd.
 #pragma once
 
+#include "gx/cover.h"
 #include "gx/motion.h"
 #include "gx/palettes.h"
 #include "gx/particles.h"
