@@ -181,6 +181,17 @@ TEST_F(Touch, KeyListenersNewestFirstAndUnconsumedBackQuits) {
     EXPECT_EQ(keys, (std::vector<std::string>{"new:back:down", "old:back"}));
 }
 
+TEST_F(Touch, WhereThePlatformHasNoBackActionAnUnconsumedBackDoesNothing) {
+    e().setBackKeyLeaves(false);
+    EXPECT_FALSE(e().key("back"));
+    EXPECT_FALSE(e().quitRequested());
+    e().setBackKeyLeaves(true);
+    EXPECT_FALSE(e().key("back", "up"));
+    EXPECT_FALSE(e().quitRequested());
+    EXPECT_FALSE(e().key("back"));
+    EXPECT_TRUE(e().quitRequested());
+}
+
 // A touch whose focus object leaves the stage: hidden, it hears "cancelled" once; removed, it
 // hears nothing. Either way the rest of that touch reaches nothing else, and the next touch is
 // free again.
