@@ -258,24 +258,21 @@ class SelectLevel : public eng::Scene {
         const Metrics& m = g().metrics;
         const GridVariant v = gridVariant(aspectOf(m), g().extraWideScreen);
 
-        // The strip fills the screen. It arrives from one screen to the right: the group that
-        // carries it slides, since the strip's own position carries its scrolling.
-        stripSlider_ = eng::newGroup(view());
-        stripSlider_->x = m.screenWidth;
+        // The strip fills the screen. It arrives from one screen to the right.
         eng::ScrollViewOptions o;
-        o.left = m.screenLeft;
+        o.left = m.screenLeft + m.screenWidth;
         o.top = m.screenTop;
         o.width = m.screenWidth;
         o.height = m.screenHeight;
         o.direction = eng::ScrollDirection::Horizontal;
         o.friction = 0.96f;
-        tileStrip_ = eng::newScrollView(stripSlider_, o);
+        tileStrip_ = eng::newScrollView(view(), o);
         eng::TweenProps slide;
-        slide.x = 0;
+        slide.x = m.screenLeft;
         slide.time = kStripSlide;
         slide.delay = kStripDelay;
         slide.easing = eng::Easing::OutQuart;
-        eng::tweens().to(stripSlider_, std::move(slide));
+        eng::tweens().to(tileStrip_, std::move(slide));
 
         const float w = 460 / v.D, h = 280 / v.D;
         float firstRowY = 0;
@@ -409,7 +406,6 @@ class SelectLevel : public eng::Scene {
         reviewButton_, reviewLabel_, owl_;
     std::shared_ptr<eng::ImageButton> avatarButton_;
     std::shared_ptr<gx::CustomText> nameText_;
-    std::shared_ptr<eng::Group> stripSlider_;
     std::shared_ptr<eng::ScrollView> tileStrip_;
     std::map<std::string, std::shared_ptr<eng::Image>> tiles_;
 };
