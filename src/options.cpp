@@ -25,7 +25,8 @@ std::string usage() {
            "  --size WxH        window size in pixels (default 1200x800)\n"
            "  --build NAME      build settings: generic, android, ios, kindle or mac (default "
            "generic)\n"
-           "  --verbose         log to standard error\n";
+           "  --verbose         log to standard error\n"
+           "  --frame-log FILE  write the time and cost of every frame to FILE (for tools/perf)\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -44,6 +45,9 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.help = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--frame-log") {
+            if (!value(v)) return false;
+            o.frameLog = v;
         } else if (a == "--script") {
             if (!value(v)) return false;
             o.script = v;

@@ -17,6 +17,7 @@ struct Options {
     int width = 1200, height = 800;     // --size WxH
     std::string build = "generic";      // --build NAME
     bool verbose = false;               // --verbose
+    std::filesystem::path frameLog;     // --frame-log FILE: a line of timings per frame
     bool help = false;
 };
 

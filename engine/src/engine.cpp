@@ -11,6 +11,38 @@ namespace eng {
 
 namespace {
 Engine* g_current = nullptr;
+
+struct RendererChoice {
+    int index = -1;
+    Uint32 windowFlags = 0;
+};
+
+// The render driver SDL would take first (or the one the SDL_RENDER_DRIVER hint names), and the
+// window flags it needs.
+RendererChoice chooseRenderer() {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const int n = SDL_GetNumRenderDrivers();
+    for (int i = 0; i < n; ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) != 0 || !info.name) continue;
+        const std::string name = info.name;
+        if (hint && *hint ? SDL_strcasecmp(hint, info.name) != 0
+                          : (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+            continue;
+        RendererChoice c;
+        c.index = i;
+        if (name.rfind("opengl", 0) == 0) c.windowFlags = SDL_WINDOW_OPENGL;
+        if (name == "metal") c.windowFlags = SDL_WINDOW_METAL;
+        return c;
+    }
+    return {};
+}
+}  // namespace
+
+double monotonicMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
 Engine& engine() {
@@ -58,6 +90,10 @@ Engine::Engine(EngineConfig config)
       random_(config_.seed) {
     if (g_current) throw std::logic_error("an engine exists already");
     g_current = this;
+    if (!config_.frameLog.empty() && config_.backend == Backend::Sdl) {
+        impl_->frameLog = std::fopen(config_.frameLog.c_str(), "w");
+        if (impl_->frameLog) std::fprintf(impl_->frameLog, "start %.3f\n", monotonicMs());
+    }
     design_ = DesignArea::forScreen(config_.windowWidth, config_.windowHeight);
 
     Uint32 flags = config_.backend == Backend::Sdl ? (SDL_INIT_VIDEO | SDL_INIT_EVENTS) : 0;
@@ -70,21 +106,38 @@ Engine::Engine(EngineConfig config)
     if (config_.backend == Backend::Sdl) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        impl_->window = SDL_CreateWindow(
-            config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-            config_.windowWidth, config_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+        // The window is made once, with the flags of the renderer SDL will choose for it: a
+        // window without them would be destroyed and made again by SDL_CreateRenderer.
+        const RendererChoice choice = chooseRenderer();
+        impl_->window =
+            SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             config_.windowWidth, config_.windowHeight,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | choice.windowFlags);
         if (!impl_->window)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        if (impl_->frameLog) std::fprintf(impl_->frameLog, "window %.3f\n", monotonicMs());
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (config_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        impl_->renderer = SDL_CreateRenderer(impl_->window, -1, rflags);
-        if (!impl_->renderer)
-            impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+        impl_->renderer = SDL_CreateRenderer(impl_->window, choice.index, rflags);
+        if (!impl_->renderer) {
+            log(std::string("renderer: ") + SDL_GetError() + "; drawing in software");
+            if (choice.windowFlags) {
+                SDL_DestroyWindow(impl_->window);
+                impl_->window =
+                    SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                     SDL_WINDOWPOS_CENTERED, config_.windowWidth,
+                                     config_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+            }
+            if (impl_->window)
+                impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (!impl_->renderer)
             throw std::runtime_error(std::string("cannot render: ") + SDL_GetError());
         int pw = 0, ph = 0;
         SDL_GetRendererOutputSize(impl_->renderer, &pw, &ph);
         design_ = DesignArea::forScreen(pw, ph);
-        impl_->windowTextures = std::make_unique<TextureCache>(impl_->renderer);
+        impl_->images->startWorker();
+        impl_->windowTextures =
+            std::make_unique<TextureCache>(impl_->renderer, *impl_->images, true);
         SDL_StopTextInput();
     }
 
@@ -117,6 +170,7 @@ Engine::~Engine() {
     root_.reset();
     stage_.reset();
     sceneLayer_.reset();
+    if (impl_->frameLog) std::fclose(impl_->frameLog);
     if (impl_->ttfReady) TTF_Quit();
     IMG_Quit();
     SDL_Quit();
@@ -233,6 +287,17 @@ static void pumpSdlEvents(Engine& e, Engine::Impl& impl) {
                 break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) e.windowResized();
+                // The window's pixels may be lost or stale: the next frame is drawn whole.
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    ev.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    ev.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    impl.redraw = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                impl.redraw = true;
                 break;
             default:
                 break;
@@ -251,10 +316,21 @@ void Engine::windowResized() {
 
 void Engine::step() {
     if (config_.backend == Backend::Sdl) {
+        const double start = impl_->frameLog ? monotonicMs() : 0;
         pumpSdlEvents(*this, *impl_);
         double t = static_cast<double>(SDL_GetTicks64()) - realStart_;
+        if (t > clock_ + kMaxFrameAdvanceMs) {
+            // A long frame (or a stop in a debugger): the time beyond the cap is skipped.
+            realStart_ += t - (clock_ + kMaxFrameAdvanceMs);
+            t = clock_ + kMaxFrameAdvanceMs;
+        }
         runFrame(std::max(t, clock_));
-        render();
+        const bool drawn = render();
+        if (impl_->frameLog) {
+            std::fprintf(impl_->frameLog, "frame %.3f %.3f %d %s\n", start, monotonicMs() - start,
+                         drawn ? 1 : 0, scenes_->currentName().c_str());
+            std::fflush(impl_->frameLog);
+        }
     } else {
         runFrame(static_cast<double>(frame_ + 1) * 1000.0 / 30.0);
     }
@@ -314,10 +390,26 @@ void Engine::setTextInputActive(bool on) {
         SDL_StopTextInput();
 }
 
-void Engine::render() {
-    if (!impl_->renderer) return;
-    renderTree(impl_->renderer, *impl_->windowTextures, *this);
-    SDL_RenderPresent(impl_->renderer);
+bool Engine::takeFrameChange() {
+    buildDrawList(*this, impl_->frame);
+    const bool changed = !sameFrame(impl_->frame, impl_->onScreen);
+    std::swap(impl_->frame, impl_->onScreen);
+    return changed;
+}
+
+bool Engine::render() {
+    if (!impl_->renderer) return false;
+    const bool replaced = impl_->windowTextures->takeReplaced();
+    const bool changed = takeFrameChange();
+    bool drawn = false;
+    if (changed || replaced || impl_->redraw) {
+        impl_->redraw = false;
+        drawList(impl_->renderer, *impl_->windowTextures, *this, impl_->onScreen);
+        SDL_RenderPresent(impl_->renderer);
+        drawn = true;
+    }
+    impl_->windowTextures->endFrame();
+    return drawn;
 }
 
 static bool renderOffscreen(Engine& e, Engine::Impl& impl) {
@@ -334,11 +426,21 @@ static bool renderOffscreen(Engine& e, Engine::Impl& impl) {
         if (!impl.shotSurface) return false;
         impl.shotRenderer = SDL_CreateSoftwareRenderer(impl.shotSurface);
         if (!impl.shotRenderer) return false;
-        impl.shotTextures = std::make_unique<TextureCache>(impl.shotRenderer);
+        impl.shotTextures = std::make_unique<TextureCache>(impl.shotRenderer, *impl.images, false);
     }
-    renderTree(impl.shotRenderer, *impl.shotTextures, e);
+    buildDrawList(e, impl.offscreen);
+    drawList(impl.shotRenderer, *impl.shotTextures, e, impl.offscreen);
     SDL_RenderFlush(impl.shotRenderer);
+    impl.shotTextures->endFrame();
     return true;
+}
+
+Engine::RenderStats Engine::offscreenStats() const {
+    RenderStats s;
+    s.draws = static_cast<int>(impl_->offscreen.cmds.size());
+    s.culled = impl_->offscreen.culled;
+    if (impl_->shotTextures) s.texturePixels = impl_->shotTextures->imagePixels();
+    return s;
 }
 
 bool Engine::renderOffscreen() {
