@@ -89,7 +89,7 @@ class Splash : public eng::Scene {
         const float fullW = bg.splash_w / 1.5f, fullH = bg.splash_h / 1.5f;
 
         // The backdrop, the rays and the studio logo cover the whole screen on every shape.
-        for (const char* path : {kRays, kTitle, kLogo}) eng::preloadImage(path);
+        for (const char* path : {kLogo, kTitle, kRays}) eng::preloadImage(path);  // as they show
         auto backdrop = gx::newFullScreenRect(view(), fullW, fullH);
         backdrop->setFillColor(1, 1, 1);
 

@@ -5,6 +5,10 @@
 #include <ctime>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "impl.h"
 
 namespace eng {
@@ -36,6 +40,41 @@ RendererChoice chooseRenderer() {
         return c;
     }
     return {};
+}
+
+// Draws with every kind of draw the renderer is given (shapes and pictures, blended or
+// not, clipped or not), then clears: a renderer that compiles its pipelines on first use (as
+// Mesa's llvmpipe does) does so now, before the first frame, and not in an animated one.
+void warmUp(SDL_Renderer* r) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 2, 2);
+    if (t) {
+        const Uint32 white[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
+        SDL_UpdateTexture(t, nullptr, white, 8);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    int w = 1, h = 1;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    const SDL_Rect pixel{0, 0, 1, 1};
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    // A triangle over the whole screen: the pipelines for wholly and partly covered tiles.
+    const SDL_Vertex v[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                             {{2 * fw, 0}, {255, 255, 255, 255}, {1, 0}},
+                             {{0, 2 * fh}, {255, 255, 255, 255}, {0, 1}}};
+    for (const SDL_Rect* clip : {static_cast<const SDL_Rect*>(nullptr), &pixel}) {
+        SDL_RenderSetClipRect(r, clip);
+        for (SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+            SDL_SetRenderDrawBlendMode(r, blend);
+            SDL_RenderGeometry(r, nullptr, v, 3, nullptr, 0);
+            if (!t) continue;
+            SDL_SetTextureBlendMode(t, blend);
+            SDL_RenderGeometry(r, t, v, 3, nullptr, 0);
+        }
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderFlush(r);
+    if (t) SDL_DestroyTexture(t);
 }
 }  // namespace
 
@@ -104,6 +143,11 @@ Engine::Engine(EngineConfig config)
     impl_->images = std::make_unique<ImageCache>(config_.resourceDir);
 
     if (config_.backend == Backend::Sdl) {
+#ifdef __GLIBC__
+        // Pictures come and go in blocks of megabytes: a fixed threshold keeps every such block
+        // mapped on its own, so that freeing it gives its memory back at once.
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         // The window is made once, with the flags of the renderer SDL will choose for it: a
@@ -135,6 +179,7 @@ Engine::Engine(EngineConfig config)
         int pw = 0, ph = 0;
         SDL_GetRendererOutputSize(impl_->renderer, &pw, &ph);
         design_ = DesignArea::forScreen(pw, ph);
+        warmUp(impl_->renderer);
         impl_->images->startWorker();
         impl_->windowTextures =
             std::make_unique<TextureCache>(impl_->renderer, *impl_->images, true);

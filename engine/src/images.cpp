@@ -10,6 +10,12 @@ namespace eng {
 
 namespace {
 
+// Cells of this many pixels are left out of a window's draw when all their pixels are
+// transparent.
+constexpr int kVisibleCell = 32;
+// Textures are filled in bands of this many rows.
+constexpr int kUploadRows = 64;
+
 std::string withSuffix(const std::string& path, const std::string& suffix) {
     auto dot = path.find_last_of('.');
     auto slash = path.find_last_of('/');
@@ -178,20 +184,28 @@ SDL_Surface* shrinkSurface(SDL_Surface* source, int w, int h) {
 std::vector<Bounds> visibleCells(SDL_Surface* s, int cell) {
     if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w <= 0 || s->h <= 0) return {};
     const int cols = (s->w + cell - 1) / cell, rows = (s->h + cell - 1) / cell;
-    // A row of alpha flags per pixel row is folded into cells: a cell is seen when any pixel of
-    // it or of its one-pixel margin has alpha above 0.
+    // A cell is seen when any pixel of it or of its one-pixel margin has alpha above 0: each
+    // pixel row is looked at for the cells whose margin it lies in that are not yet seen.
     std::vector<std::uint8_t> seen(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows));
+    auto mark = [&](int r, int c) -> std::uint8_t& {
+        return seen[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
+                    static_cast<std::size_t>(c)];
+    };
     for (int y = 0; y < s->h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(
             static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
         const int r0 = std::max(0, (y - 1) / cell), r1 = std::min(rows - 1, (y + 1) / cell);
-        for (int x = 0; x < s->w; ++x) {
-            if ((row[x] >> 24) == 0) continue;
-            const int c0 = std::max(0, (x - 1) / cell), c1 = std::min(cols - 1, (x + 1) / cell);
-            for (int r = r0; r <= r1; ++r)
-                for (int c = c0; c <= c1; ++c)
-                    seen[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
-                         static_cast<std::size_t>(c)] = 1;
+        for (int c = 0; c < cols; ++c) {
+            bool pending = false;
+            for (int r = r0; r <= r1; ++r) pending = pending || !mark(r, c);
+            if (!pending) continue;
+            const int x0 = std::max(0, c * cell - 1), x1 = std::min(s->w, (c + 1) * cell + 1);
+            for (int x = x0; x < x1; ++x) {
+                if ((row[x] >> 24) == 0) continue;
+                // This pixel is in the margin of the rows r0..r1 and of its own cell column.
+                for (int r = r0; r <= r1; ++r) mark(r, c) = 1;
+                break;
+            }
         }
     }
     std::size_t count = 0;
@@ -232,9 +246,9 @@ ImageCache::~ImageCache() {
         wake_.notify_all();
         worker_.join();
     }
-    for (auto& [id, s] : ready_) SDL_FreeSurface(s);
-    for (auto& f : fitted_)
-        if (f.surface) SDL_FreeSurface(f.surface);
+    for (auto& [id, p] : ready_) SDL_FreeSurface(p.surface);
+    for (auto& [id, p] : fitted_)
+        if (p.surface) SDL_FreeSurface(p.surface);
 }
 
 const ImageInfo& ImageCache::info(const std::string& path, bool hiRes) {
@@ -296,7 +310,7 @@ void ImageCache::preload(const ImageInfo& info) {
     if (!info.id || !working()) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(Job{info.id, info.file, 0, 0});
+        jobs_.push_back(Job{info.id, info.file, 0, 0, !info.opaque});
     }
     wake_.notify_one();
 }
@@ -305,41 +319,41 @@ void ImageCache::fit(const ImageInfo& info, int w, int h) {
     if (!info.id || !working()) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(Job{info.id, info.file, w, h});
+        jobs_.push_back(Job{info.id, info.file, w, h, !info.opaque});
     }
     wake_.notify_one();
 }
 
-SDL_Surface* ImageCache::takePreloaded(int id) {
-    if (!working()) return nullptr;
+ImageCache::Pixels ImageCache::takePreloaded(int id) {
+    if (!working()) return {};
     std::unique_lock<std::mutex> lock(mutex_);
     for (auto it = jobs_.begin(); it != jobs_.end(); ++it) {
         if (it->id == id && it->w == 0) {
             jobs_.erase(it);
-            return nullptr;
+            return {};
         }
     }
     // A preload under way is waited for: it is done sooner than a decode begun now.
     finished_.wait(lock, [&] { return busyId_ != id; });
     auto it = ready_.find(id);
-    if (it == ready_.end()) return nullptr;
-    SDL_Surface* s = it->second;
+    if (it == ready_.end()) return {};
+    Pixels p = std::move(it->second);
     ready_.erase(it);
-    return s;
+    return p;
 }
 
-SDL_Surface* ImageCache::takeReady(int& id) {
-    if (!working()) return nullptr;
+ImageCache::Pixels ImageCache::takeReady(int& id) {
+    if (!working()) return {};
     std::lock_guard<std::mutex> lock(mutex_);
-    if (ready_.empty()) return nullptr;
+    if (ready_.empty()) return {};
     auto it = ready_.begin();
     id = it->first;
-    SDL_Surface* s = it->second;
+    Pixels p = std::move(it->second);
     ready_.erase(it);
-    return s;
+    return p;
 }
 
-std::vector<ImageCache::Fitted> ImageCache::takeFitted() {
+std::vector<std::pair<int, ImageCache::Pixels>> ImageCache::takeFitted() {
     if (!working()) return {};
     std::lock_guard<std::mutex> lock(mutex_);
     return std::exchange(fitted_, {});
@@ -359,19 +373,21 @@ void ImageCache::work() {
         jobs_.pop_front();
         busyId_ = job.id;
         lock.unlock();
-        SDL_Surface* s = loadArgb(job.file);
-        if (s && job.w > 0) {
-            SDL_Surface* small = shrinkSurface(s, job.w, job.h);
-            if (small != s) SDL_FreeSurface(s);
-            s = small;
+        Pixels p;
+        p.surface = loadArgb(job.file);
+        if (p.surface && job.w > 0) {
+            SDL_Surface* small = shrinkSurface(p.surface, job.w, job.h);
+            if (small != p.surface) SDL_FreeSurface(p.surface);
+            p.surface = small;
         }
+        if (p.surface && job.cells) p.visible = visibleCells(p.surface, kVisibleCell);
         lock.lock();
         busyId_ = 0;
         if (job.w > 0) {
-            fitted_.push_back(Fitted{job.id, s});
-        } else if (s) {
-            auto [it, fresh] = ready_.emplace(job.id, s);
-            if (!fresh) SDL_FreeSurface(s);  // preloaded twice
+            fitted_.emplace_back(job.id, std::move(p));
+        } else if (p.surface) {
+            auto [it, fresh] = ready_.emplace(job.id, std::move(p));
+            if (!fresh) SDL_FreeSurface(p.surface);  // preloaded twice
         }
         finished_.notify_all();
     }
@@ -398,39 +414,69 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::clear() {
-    for (auto& [k, t] : images_by_id_)
+    for (auto& [k, t] : images_by_id_) {
         if (t.tex.texture) SDL_DestroyTexture(t.tex.texture);
+        if (t.upload) {
+            SDL_DestroyTexture(t.upload->texture);
+            SDL_FreeSurface(t.upload->surface);
+        }
+    }
     images_by_id_.clear();
     for (auto& [k, t] : texts_)
         if (t.tex.texture) SDL_DestroyTexture(t.tex.texture);
     texts_.clear();
 }
 
-// Cells of this many pixels are left out of a window's draw when all their pixels are
-// transparent.
-constexpr int kVisibleCell = 32;
-
-bool TextureCache::upload(ImageEntry& e, SDL_Surface* s) {
-    if (!s) return false;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    if (t) {
-        SDL_SetTextureBlendMode(t, e.info->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
-        e.tex.texture = t;
-        // Only the window leaves cells out: SDL's software renderer may show the seams.
-        e.tex.visible =
-            fitting_ && !e.info->opaque ? visibleCells(s, kVisibleCell) : std::vector<Bounds>{};
-        SDL_QueryTexture(t, nullptr, nullptr, &e.w, &e.h);
+bool TextureCache::beginUpload(ImageEntry& e, ImageCache::Pixels p) {
+    if (!p.surface) return false;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, p.surface->w, p.surface->h);
+    if (!t) {
+        SDL_FreeSurface(p.surface);
+        return false;
     }
-    SDL_FreeSurface(s);
-    return t != nullptr;
+    SDL_SetTextureBlendMode(t, e.info->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    if (e.upload) {
+        SDL_DestroyTexture(e.upload->texture);
+        SDL_FreeSurface(e.upload->surface);
+    }
+    // Only the window leaves cells out: SDL's software renderer may show the seams.
+    if (!fitting_) p.visible.clear();
+    e.upload = Upload{t, p.surface, std::move(p.visible), 0};
+    return true;
 }
 
-TextureCache::ImageEntry& TextureCache::make(const ImageInfo& info, SDL_Surface* pixels) {
+bool TextureCache::continueUpload(ImageEntry& e, double until) {
+    if (!e.upload) return true;
+    Upload& u = *e.upload;
+    const int h = u.surface->h;
+    while (u.row < h) {
+        SDL_Rect band{0, u.row, u.surface->w, std::min(kUploadRows, h - u.row)};
+        SDL_UpdateTexture(u.texture, &band,
+                          static_cast<const Uint8*>(u.surface->pixels) +
+                              static_cast<std::ptrdiff_t>(u.row) * u.surface->pitch,
+                          u.surface->pitch);
+        u.row += band.h;
+        if (u.row < h && until >= 0 && monotonicMs() > until) return false;
+    }
+    const bool replacing = e.tex.texture != nullptr;
+    if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
+    e.tex.texture = u.texture;
+    e.tex.visible = std::move(u.visible);
+    e.w = u.surface->w;
+    e.h = u.surface->h;
+    SDL_FreeSurface(u.surface);
+    e.upload.reset();
+    e.waiting = false;
+    if (replacing) replaced_ = true;
+    return true;
+}
+
+TextureCache::ImageEntry& TextureCache::make(const ImageInfo& info, ImageCache::Pixels pixels) {
     ImageEntry& e = images_by_id_[info.id];
     e.info = &info;
-    upload(e, pixels);
+    beginUpload(e, std::move(pixels));
     e.grewAt = frame_;
     return e;
 }
@@ -440,13 +486,19 @@ const TextureCache::ImageTexture* TextureCache::image(const ImageInfo& info, flo
     if (!info.id) return nullptr;
     auto it = images_by_id_.find(info.id);
     if (it == images_by_id_.end()) {
-        SDL_Surface* s = fitting_ ? images_.takePreloaded(info.id) : nullptr;
-        if (!s) s = images_.decode(info);
-        make(info, s);
+        ImageCache::Pixels p = fitting_ ? images_.takePreloaded(info.id) : ImageCache::Pixels{};
+        if (!p.surface) {
+            p.surface = images_.decode(info);
+            if (fitting_ && p.surface && !info.opaque)
+                p.visible = visibleCells(p.surface, kVisibleCell);
+        }
+        make(info, std::move(p));
         it = images_by_id_.find(info.id);
     }
     ImageEntry& e = it->second;
     e.used = true;
+    // Needed now: a texture still being filled is finished at once.
+    if (!e.tex.texture && e.upload) continueUpload(e, -1);
     needW = std::min(needW, static_cast<float>(info.pixelW));
     needH = std::min(needH, static_cast<float>(info.pixelH));
     if (needW > e.needW * 1.001f || needH > e.needH * 1.001f) {
@@ -469,26 +521,31 @@ const TextureCache::ImageTexture* TextureCache::image(const ImageInfo& info, flo
 void TextureCache::endFrame() {
     ++frame_;
     if (fitting_) {
-        for (auto& f : images_.takeFitted()) {
-            auto it = images_by_id_.find(f.id);
-            if (it == images_by_id_.end()) {
-                if (f.surface) SDL_FreeSurface(f.surface);
+        for (auto& [id, pixels] : images_.takeFitted()) {
+            auto it = images_by_id_.find(id);
+            if (it == images_by_id_.end() || !beginUpload(it->second, std::move(pixels))) {
+                if (it != images_by_id_.end())
+                    it->second.waiting = false;
+                else if (pixels.surface)
+                    SDL_FreeSurface(pixels.surface);
+            }
+        }
+        // Textures are filled ahead of their first draw, within a small budget each frame.
+        const double until = monotonicMs() + kUploadBudgetMs;
+        bool more = true;
+        for (auto& [id, e] : images_by_id_) {
+            if (e.upload && !(more = continueUpload(e, until))) break;
+        }
+        int id = 0;
+        while (more && monotonicMs() < until) {
+            ImageCache::Pixels p = images_.takeReady(id);
+            if (!p.surface) break;
+            const ImageInfo* info = images_.byId(id);
+            if (!info || images_by_id_.count(id)) {
+                SDL_FreeSurface(p.surface);
                 continue;
             }
-            ImageEntry& e = it->second;
-            e.waiting = false;
-            if (upload(e, f.surface)) replaced_ = true;
-        }
-        // Preloaded pictures become textures ahead of their first draw, within a budget.
-        const double start = monotonicMs();
-        int id = 0;
-        while (SDL_Surface* s = images_.takeReady(id)) {
-            const ImageInfo* info = images_.byId(id);
-            if (!info || images_by_id_.count(id))
-                SDL_FreeSurface(s);
-            else
-                make(*info, s);
-            if (monotonicMs() - start > kUploadBudgetMs) break;
+            more = continueUpload(make(*info, std::move(p)), until);
         }
         // Pictures drawn smaller than their textures for kSettleFrames get a fitted copy.
         for (auto& [key, e] : images_by_id_) {
@@ -501,11 +558,17 @@ void TextureCache::endFrame() {
                             static_cast<int>(std::ceil(e.needH)));
             }
         }
+    } else {
+        for (auto& [id, e] : images_by_id_) continueUpload(e, -1);
     }
     if (frame_ % kSweepFrames == 0) {
         for (auto it = images_by_id_.begin(); it != images_by_id_.end();) {
             if (it->second.used && !it->second.waiting && imageUses(it->second.info->path) == 0) {
                 if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+                if (it->second.upload) {
+                    SDL_DestroyTexture(it->second.upload->texture);
+                    SDL_FreeSurface(it->second.upload->surface);
+                }
                 it = images_by_id_.erase(it);
             } else {
                 ++it;

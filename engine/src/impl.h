@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -61,23 +62,26 @@ class ImageCache {
     // Decodes a file now, as ARGB8888. Null when it cannot be read. The caller frees it.
     SDL_Surface* decode(const ImageInfo& info);
 
+    // Decoded pixels and, for pictures with transparency, where they are visible (see
+    // visibleCells), worked out on the thread that decoded them.
+    struct Pixels {
+        SDL_Surface* surface = nullptr;
+        std::vector<Bounds> visible;
+    };
+
     // The worker (off until started): preload decodes a file at its own size; fit makes a copy
     // of at most w by h pixels. Results are taken on the loop's thread.
     void startWorker();
     bool working() const { return worker_.joinable(); }
     void preload(const ImageInfo& info);
     void fit(const ImageInfo& info, int w, int h);
-    // The preloaded pixels of id, waiting for a decode under way; null when there are none (a
+    // The preloaded pixels of id, waiting for a decode under way; none when there are none (a
     // preload not yet begun is dropped: the caller decodes at once). The caller frees them.
-    SDL_Surface* takePreloaded(int id);
-    // Any preloaded pixels that are ready, with their id; null when none are.
-    SDL_Surface* takeReady(int& id);
-    struct Fitted {
-        int id = 0;
-        SDL_Surface* surface = nullptr;
-    };
+    Pixels takePreloaded(int id);
+    // Any preloaded pixels that are ready, with their id; none when none are.
+    Pixels takeReady(int& id);
     // Finished fits, oldest first.
-    std::vector<Fitted> takeFitted();
+    std::vector<std::pair<int, Pixels>> takeFitted();
     const ImageInfo* byId(int id) const;
 
   private:
@@ -85,6 +89,7 @@ class ImageCache {
         int id = 0;
         std::filesystem::path file;
         int w = 0, h = 0;  // 0: the file's size
+        bool cells = false;
     };
     void work();
     std::filesystem::path dir_;
@@ -95,8 +100,8 @@ class ImageCache {
     std::mutex mutex_;
     std::condition_variable wake_, finished_;
     std::deque<Job> jobs_;
-    std::map<int, SDL_Surface*> ready_;  // preloads
-    std::vector<Fitted> fitted_;
+    std::map<int, Pixels> ready_;  // preloads
+    std::vector<std::pair<int, Pixels>> fitted_;
     int busyId_ = 0;  // the job being worked on
     bool stop_ = false;
 };
@@ -149,14 +154,22 @@ class TextureCache {
     std::size_t imagePixels() const;
 
   private:
+    // A texture being filled band by band, a few each frame.
+    struct Upload {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;
+        std::vector<Bounds> visible;
+        int row = 0;
+    };
     struct ImageEntry {
         ImageTexture tex;
         int w = 0, h = 0;            // the texture's pixels
         float needW = 0, needH = 0;  // the largest drawn size seen
         int grewAt = 0;              // frame at which needW or needH last grew
-        bool waiting = false;        // a fitted copy is being made
+        bool waiting = false;        // a fitted copy is being made or filled
         bool used = false;           // drawn at least once (a preload may wait for its first use)
         const ImageInfo* info = nullptr;
+        std::optional<Upload> upload;
     };
     struct TextEntry {
         std::weak_ptr<const Object> owner;
@@ -164,9 +177,14 @@ class TextureCache {
         int pixelSize = 0;
         TextTexture tex;
     };
-    // Makes the entry's texture from pixels (which it frees); false when it cannot.
-    bool upload(ImageEntry& e, SDL_Surface* pixels);
-    ImageEntry& make(const ImageInfo& info, SDL_Surface* pixels);
+    // Starts filling a texture for the entry from pixels (which it frees when done); false
+    // when it cannot.
+    bool beginUpload(ImageEntry& e, ImageCache::Pixels pixels);
+    // Fills bands of the entry's upload until done or until the time passes `until`
+    // (monotonicMs; below 0: no limit); a finished upload takes the entry's place. Returns
+    // whether it is done.
+    bool continueUpload(ImageEntry& e, double until);
+    ImageEntry& make(const ImageInfo& info, ImageCache::Pixels pixels);
     SDL_Renderer* renderer_;
     ImageCache& images_;
     bool fitting_;
