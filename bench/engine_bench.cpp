@@ -2,7 +2,8 @@
 // changing texts) updated alone, updated and rendered by the software renderer, and by the
 // accelerated renderer where a display exists; one touch dispatched through 5,000 objects; and the
 // program's own menu at rest (its rays rocking, its clouds breathing): updated and its draw list
-// built, rendered by the software renderer, and drawn to a window where a display exists.
+// built, rendered by the software renderer, and drawn to a window where a display exists; and a
+// screen at rest in a window.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -144,6 +145,28 @@ void BM_MenuInAWindow(benchmark::State& state) {
     for (auto _ : state) menu.engine->step();  // updates, and draws when the frame changed
 }
 BENCHMARK(BM_MenuInAWindow)->Unit(benchmark::kMillisecond);
+
+// A screen at rest in a window: a full-screen picture and twenty more, nothing moving. Frames
+// that would show the same pixels are not drawn.
+void BM_ScreenAtRestInAWindow(benchmark::State& state) {
+    if (!hasDisplay()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    auto e = makeEngine(eng::Backend::Sdl);
+    auto sky = eng::newImage(nullptr, "images/bg/rays/sky.png", 1423, 901);
+    sky->x = 600;
+    sky->y = 400;
+    std::vector<std::shared_ptr<eng::Image>> tiles;
+    for (int i = 0; i < 20; ++i) {
+        tiles.push_back(eng::newImage(nullptr, "images/ui/fractions.png", 230, 140));
+        tiles.back()->x = static_cast<float>(150 + (i % 5) * 230);
+        tiles.back()->y = static_cast<float>(120 + (i / 5) * 160);
+    }
+    for (int i = 0; i < 3; ++i) e->step();
+    for (auto _ : state) e->step();
+}
+BENCHMARK(BM_ScreenAtRestInAWindow)->Unit(benchmark::kMillisecond);
 
 void BM_TouchThrough5000Objects(benchmark::State& state) {
     auto e = makeEngine(eng::Backend::Null);

@@ -1,9 +1,11 @@
 // The engine: one loop at 30 frames per second, the display, the clock and every service.
 //
 // Per frame: deliver input, fire due timers, advance tweens, finish scene changes, run frame
-// listeners, step physics, deliver audio completions, render. One engine exists at a time and is
-// reached with eng::engine(); tests make a fresh one per test on the null backend, whose clock
-// they advance by hand.
+// listeners, step physics, deliver audio completions, render (when the frame's pixels differ from
+// those on screen). One engine exists at a time and is reached with eng::engine(); tests make a
+// fresh one per test on the null backend, whose clock they advance by hand. On the SDL backend a
+// worker thread of the engine's own decodes pictures ahead of use; nothing of the caller's runs
+// there.
 #pragma once
 
 #include <cstdint>
