@@ -152,11 +152,21 @@ Engine::Engine(EngineConfig config)
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         // The window is made once, with the flags of the renderer SDL will choose for it: a
         // window without them would be destroyed and made again by SDL_CreateRenderer.
-        const RendererChoice choice = chooseRenderer();
-        impl_->window =
-            SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             config_.windowWidth, config_.windowHeight,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | choice.windowFlags);
+        RendererChoice choice = chooseRenderer();
+        auto makeWindow = [&](Uint32 extra) {
+            return SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, config_.windowWidth,
+                                    config_.windowHeight,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | extra);
+        };
+        impl_->window = makeWindow(choice.windowFlags);
+        if (!impl_->window && choice.windowFlags) {
+            // No OpenGL (or Metal) here: a plain window, and whichever renderer SDL finds.
+            log(std::string("window: ") + SDL_GetError() + "; trying without " +
+                (choice.windowFlags == SDL_WINDOW_OPENGL ? "OpenGL" : "Metal"));
+            choice = {};
+            impl_->window = makeWindow(0);
+        }
         if (!impl_->window)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         if (impl_->frameLog) std::fprintf(impl_->frameLog, "window %.3f\n", monotonicMs());
@@ -166,10 +176,7 @@ Engine::Engine(EngineConfig config)
             log(std::string("renderer: ") + SDL_GetError() + "; drawing in software");
             if (choice.windowFlags) {
                 SDL_DestroyWindow(impl_->window);
-                impl_->window =
-                    SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                     SDL_WINDOWPOS_CENTERED, config_.windowWidth,
-                                     config_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+                impl_->window = makeWindow(0);
             }
             if (impl_->window)
                 impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
@@ -393,7 +400,26 @@ void Engine::advance(double ms) {
     while (!quit_ && static_cast<double>(frame_ + 1) * 1000.0 / 30.0 <= target_ + 1e-6) step();
 }
 
+namespace {
+// Every picture of the tree's images, shown or not yet faded in.
+void picturesOf(const Object& o, std::vector<const Image*>& out) {
+    if (o.removed() || !o.isVisible) return;
+    if (o.kind() == ObjectKind::Image || o.kind() == ObjectKind::Sprite)
+        out.push_back(static_cast<const Image*>(&o));
+    if (o.kind() == ObjectKind::Group)
+        for (const auto& c : static_cast<const Group&>(o).children()) picturesOf(*c, out);
+}
+}  // namespace
+
 int Engine::run() {
+    // The pictures of the first screen become textures before its clock starts, so that its
+    // first frames (a fade-in, say) do not wait for them.
+    if (impl_->windowTextures) {
+        std::vector<const Image*> pictures;
+        picturesOf(*root_, pictures);
+        for (const Image* p : pictures)
+            impl_->windowTextures->prepare(impl_->images->info(p->path(), design_.hiRes()));
+    }
     realStart_ = static_cast<double>(SDL_GetTicks64()) - clock_;
     while (!quit_) {
         Uint64 start = SDL_GetTicks64();

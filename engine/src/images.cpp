@@ -481,9 +481,8 @@ TextureCache::ImageEntry& TextureCache::make(const ImageInfo& info, ImageCache::
     return e;
 }
 
-const TextureCache::ImageTexture* TextureCache::image(const ImageInfo& info, float needW,
-                                                      float needH) {
-    if (!info.id) return nullptr;
+void TextureCache::prepare(const ImageInfo& info) {
+    if (!info.id) return;
     auto it = images_by_id_.find(info.id);
     if (it == images_by_id_.end()) {
         ImageCache::Pixels p = fitting_ ? images_.takePreloaded(info.id) : ImageCache::Pixels{};
@@ -492,13 +491,18 @@ const TextureCache::ImageTexture* TextureCache::image(const ImageInfo& info, flo
             if (fitting_ && p.surface && !info.opaque)
                 p.visible = visibleCells(p.surface, kVisibleCell);
         }
-        make(info, std::move(p));
-        it = images_by_id_.find(info.id);
+        it = images_by_id_.find(make(info, std::move(p)).info->id);
     }
-    ImageEntry& e = it->second;
-    e.used = true;
     // Needed now: a texture still being filled is finished at once.
-    if (!e.tex.texture && e.upload) continueUpload(e, -1);
+    if (!it->second.tex.texture && it->second.upload) continueUpload(it->second, -1);
+}
+
+const TextureCache::ImageTexture* TextureCache::image(const ImageInfo& info, float needW,
+                                                      float needH) {
+    if (!info.id) return nullptr;
+    prepare(info);
+    ImageEntry& e = images_by_id_.find(info.id)->second;
+    e.used = true;
     needW = std::min(needW, static_cast<float>(info.pixelW));
     needH = std::min(needH, static_cast<float>(info.pixelH));
     if (needW > e.needW * 1.001f || needH > e.needH * 1.001f) {
@@ -549,7 +553,8 @@ void TextureCache::endFrame() {
         }
         // Pictures drawn smaller than their textures for kSettleFrames get a fitted copy.
         for (auto& [key, e] : images_by_id_) {
-            if (!e.used || e.waiting || !e.tex.texture || frame_ - e.grewAt < kSettleFrames)
+            if (!e.used || e.waiting || !e.tex.texture || frame_ - e.grewAt < kSettleFrames ||
+                e.needW < 1 || e.needH < 1)
                 continue;
             if (static_cast<float>(e.w) > e.needW * kFitSlack + 1 ||
                 static_cast<float>(e.h) > e.needH * kFitSlack + 1) {

@@ -143,6 +143,8 @@ class TextureCache {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
     };
+    // Makes the texture of an image file now, when it has none, without counting a use.
+    void prepare(const ImageInfo& info);
     TextTexture text(FontCache& fonts, const Text& text, int pixelSize);
     // After each drawn frame: takes finished work, uploads preloaded pictures within a small
     // budget, asks for fitted copies, and releases textures of texts and pictures that are gone.
