@@ -2,9 +2,8 @@
 
 #include "app.h"
 #include "config.h"
-#include "core/profile.h"
 #include "engine/engine.h"
-#include "fileHandler.h"
+#include "gx/levelup.h"
 
 namespace app::splash {
 
@@ -12,7 +11,6 @@ namespace {
 
 constexpr const char* kKeptImages[] = {"images/ui/graphs.png", "images/ui/reading.png",
                                        "images/ui/punctuation.png"};
-constexpr double kLevelPoints = 13;
 
 struct SplashModule {
     bool loaded = false;
@@ -178,10 +176,7 @@ void registerScene() {
 void resizeXP() {
     auto& bar = g().xpbar.bar;
     if (!bar) return;
-    double points =
-        fileHandler::getValue(core::profile::expKey(core::profile::currentId()), 10).numberOr(10);
-    double f = points / kLevelPoints;
-    double amt = f >= 1 ? 1 : f >= 0.75 ? 0.75 : f >= 0.5 ? 0.5 : f >= 0.25 ? 0.25 : 0;
+    const double amt = gx::quarterReached(gx::storedPoints());
     bar->fields.set("amt", amt);
     bar->xScale = amt > 0 ? static_cast<float>(amt) : 0.001f;
     bar->toFront();

@@ -9,6 +9,7 @@
 #include "gx/cover.h"
 #include "gx/exit_ui.h"
 #include "gx/levelup.h"
+#include "gx/reward.h"
 #include "gx/stats.h"
 #include "gx/text.h"
 #include "gx/voice.h"
@@ -82,9 +83,11 @@ void StandIn::hide(eng::ScenePhase phase) {
 
 void StandIn::nextGame() {
     if (!isShown_) return;
-    // The level-up reward will take the round's place here; its screen calls nextGame when it
-    // closes.
-    if (gx::checkLevelUp()) return;
+    // The level-up reward takes the round's place; its screen calls nextGame when it closes.
+    if (gx::checkLevelUp()) {
+        gx::pickSticker();
+        return;
+    }
     if (core::lesson::checkLessonPlan(name())) {
         core::lesson::nextLesson();
         return;
@@ -173,6 +176,7 @@ void StandIn::answer(bool right) {
     if (!isShown_ || roundOver_) return;
     roundOver_ = true;
     gx::statsAdd(name(), right ? "correct" : "wrong");
+    if (right) gx::addExp(1);
     std::string caption = right ? gx::playShortCongrats() : gx::playTryAgain();
     gx::setCustomText(*caption_, caption.empty() ? std::string(" ") : caption);
     auto self = weakSelf();

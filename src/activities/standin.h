@@ -6,9 +6,10 @@
 // global nextGame (a weak reference to this scene: it does nothing once the scene has hidden or
 // gone), makes the exit button (spelling makes it already in "will") and starts the first round.
 // Each answer is recorded with statsAdd as "correct" or "wrong", answered with a praise or
-// try-again clip, and 1500 ms later nextGame asks the level-up gate, then the lesson-plan gate,
-// and otherwise starts the next round. Hide "will" stops every clip but the music; hide "did"
-// clears isShown.
+// try-again clip (a right one also earns 1 experience point), and 1500 ms later nextGame asks the
+// level-up gate (a complete level shows the level-up reward instead of the round), then the
+// lesson-plan gate, and otherwise starts the next round. Hide "will" stops every clip but the
+// music; hide "did" clears isShown.
 #pragma once
 
 #include <memory>
@@ -29,7 +30,7 @@ class StandIn : public eng::Scene {
     void show(eng::ScenePhase phase) override;
     void hide(eng::ScenePhase phase) override;
 
-    // The round driver: nothing unless shown; else the level-up gate, the lesson-plan gate, or
+    // The round driver: nothing unless shown; else the level-up reward, the lesson-plan gate, or
     // the next round.
     void nextGame();
 

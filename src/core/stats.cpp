@@ -28,6 +28,8 @@ struct StatsState {
     eng::TimerId minuteTimer = 0;
     eng::ListenerId exitListener = 0;
     eng::Engine* engine = nullptr;  // the engine the timer and the listener belong to
+    std::vector<std::pair<ExitWriteId, std::function<void()>>> exitWrites;
+    ExitWriteId nextExitWrite = 1;
 
     StatsState() = default;
     StatsState(const StatsState&) = delete;
@@ -186,7 +188,11 @@ void load() {
     if (s.engine == &eng::engine() && s.exitListener) eng::runtime().removeListener(s.exitListener);
     s.engine = &eng::engine();
     s.exitListener = eng::runtime().addSystemListener([](const eng::SystemEvent& e) {
-        if (e.type == "applicationExit") closeDatabase();
+        if (e.type != "applicationExit") return;
+        auto writes = st().exitWrites;
+        for (auto& [id, write] : writes)
+            if (write) write();
+        closeDatabase();
     });
 
     auto path = eng::files().document("data.db").string();
@@ -216,6 +222,16 @@ void closeDatabase() {
 
 bool isOpen() {
     return st().db != nullptr;
+}
+
+ExitWriteId addExitWrite(std::function<void()> write) {
+    auto& s = st();
+    s.exitWrites.emplace_back(s.nextExitWrite, std::move(write));
+    return s.nextExitWrite++;
+}
+
+void removeExitWrite(ExitWriteId id) {
+    std::erase_if(st().exitWrites, [id](const auto& w) { return w.first == id; });
 }
 
 void startLesson(const std::string& activityKey) {

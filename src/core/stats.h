@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -66,6 +67,12 @@ struct StickerRecord {
 void load();
 void closeDatabase();
 bool isOpen();
+
+// A write that must reach the database before it closes at the program's exit (a screen that
+// holds unsaved changes registers one while it is open). Exit writes run in the order added.
+using ExitWriteId = std::uint64_t;
+ExitWriteId addExitWrite(std::function<void()> write);
+void removeExitWrite(ExitWriteId id);
 
 // A new session of the current child in an activity, dated today, with 1 minute. Every 60 s
 // while the scene named by the activity stays current, the session's row gains a minute; the

@@ -154,12 +154,29 @@ Mp3Info readMp3(std::string_view b) {
     return info;
 }
 
+namespace {
+
+// src[i] is the "#" of an #include directive: only blanks before it on its line.
+bool includeDirective(std::string_view src, std::size_t i) {
+    for (std::size_t k = i; k-- > 0 && src[k] != '\n';)
+        if (src[k] != ' ' && src[k] != '\t') return false;
+    std::size_t k = i + 1;
+    while (k < src.size() && (src[k] == ' ' || src[k] == '\t')) ++k;
+    return src.substr(k, 7) == "include";
+}
+
+}  // namespace
+
 std::vector<std::string> stringLiterals(std::string_view src) {
     std::vector<std::string> out;
     std::size_t i = 0, n = src.size();
     while (i < n) {
         char c = src[i];
-        if (c == '/' && i + 1 < n && src[i + 1] == '/') {
+        if (c == '#' && includeDirective(src, i)) {
+            // A header's name is no string the program loads.
+            i = src.find('\n', i);
+            if (i == std::string_view::npos) break;
+        } else if (c == '/' && i + 1 < n && src[i + 1] == '/') {
             i = src.find('\n', i);
             if (i == std::string_view::npos) break;
         } else if (c == '/' && i + 1 < n && src[i + 1] == '*') {

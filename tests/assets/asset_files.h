@@ -41,8 +41,8 @@ struct Mp3Info {
 // Walks the MPEG audio layer III frames of a file (after an ID3v2 tag, before an ID3v1 tag).
 Mp3Info readMp3(std::string_view bytes);
 
-// The contents of the string literals of C++ source text (plain and raw; comments and character
-// literals skipped; escapes left as written).
+// The contents of the string literals of C++ source text (plain and raw; comments, character
+// literals and #include directives skipped; escapes left as written).
 std::vector<std::string> stringLiterals(std::string_view source);
 
 // Asset paths quoted literally in C++ source text: string literals that are a path beginning with

@@ -242,6 +242,8 @@ TEST(AssetFiles, PictureSizeComesFromPngAndJpegHeaders) {
 
 TEST(AssetFiles, AssetLiteralsAreTheQuotedPathsWithAnExtension) {
     const std::string source = R"cpp(
+#include "sprites/sprites.h"
+#include "images/ui/header.h"
         show("images/ui/xpbar.png", 320, 128);  // a picture
         play("sounds/pop.mp3");
         say({"stickers/pickanewsticker"});       // a clip name is not a path
