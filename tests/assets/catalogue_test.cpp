@@ -21,8 +21,8 @@ using namespace assets_test;
 namespace {
 
 void expectMade(const std::string& path, const std::string& why) {
-    EXPECT_TRUE(manifest().outputs.count(path)) << why << " loads \"" << path
-                                                << "\", which no manifest line makes";
+    EXPECT_TRUE(manifest().outputs.count(path))
+        << why << " loads \"" << path << "\", which no manifest line makes";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app.h"
+#include "main.h"
+#include "splash.h"
 #include "support/engine_fixture.h"
 
 namespace testing_support {
@@ -16,6 +18,14 @@ class AppTest : public EngineTest {
         // Module state may hold display objects and sounds: drop it while the engine exists.
         app::resetState();
         EngineTest::TearDown();
+    }
+    // Starts the program and runs it until the menu is shown (the splash and the menu's first
+    // show included).
+    void startAtMenu(std::uint32_t seed = 7) {
+        app::Options o;
+        o.seed = seed;
+        app::startUp(o);
+        advance(app::splash::kChainMs + 1600);
     }
     // A new run over the same documents folder: fresh modules and a fresh engine.
     void restart(int w = 1200, int h = 800) {
