@@ -16,12 +16,8 @@ namespace {
 using app::Value;
 namespace fh = app::fileHandler;
 
-class ExperienceTest : public testing_support::AppTest {
+class ExperienceTest : public testing_support::AtMenuTest {
   protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        startAtMenu();
-    }
     const app::XpBar& xp() { return app::g().xpbar; }
     double amt() { return xp().bar->fields.number("amt", -1); }
     double stored() { return fh::getValue("exp_1", -1).numberOr(-1); }

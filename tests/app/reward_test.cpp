@@ -27,15 +27,12 @@ using testing_support::imageOf;
 using testing_support::Rows;
 namespace fh = app::fileHandler;
 
-class RewardTest : public testing_support::AppTest {
+class RewardTest : public testing_support::AtMenuTest {
   protected:
     void SetUp() override {
-        AppTest::SetUp();
-        startAtMenu();
+        AtMenuTest::SetUp();
         app::g().nextGame = [this] { ++nextGames_; };
-        e().audio().clearPlayed();
     }
-    const app::Metrics& m() { return app::g().metrics; }
     // The reward screen: the newest group on the stage.
     std::shared_ptr<eng::Group> screen() {
         auto& kids = e().stage().children();
@@ -58,11 +55,6 @@ class RewardTest : public testing_support::AppTest {
     Rows stickers() {
         return testing_support::queryRows(
             docs_ / "data.db", "SELECT image, x, y, sprite, ord FROM stickers ORDER BY id");
-    }
-    bool played(const std::string& path) {
-        for (auto& p : e().audio().played())
-            if (p.path == path) return true;
-        return false;
     }
     // Drags an item of the tray from its place to (x, y) and lets it go.
     void dragItem(const eng::Object& item, float x, float y, int id = 0) {

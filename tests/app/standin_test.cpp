@@ -11,6 +11,8 @@
 #include "core/lesson.h"
 #include "core/stats.h"
 #include "engine/engine.h"
+#include "fileHandler.h"
+#include "gx/reward.h"
 #include "gx/text.h"
 #include "gx/voice.h"
 #include "main.h"
@@ -18,6 +20,7 @@
 #include "splash.h"
 #include "support/app_fixture.h"
 #include "support/db_rows.h"
+#include "support/display_find.h"
 
 namespace {
 
@@ -174,6 +177,72 @@ TEST_F(StandInTest, LeavingStopsEveryClipButTheMusic) {
     e().scenes().gotoScene("selectLevel");
     EXPECT_FALSE(e().audio().isActive(voice));
     EXPECT_TRUE(e().audio().isPlaying(1)) << "the music plays on";
+}
+
+}  // namespace
+
+namespace {
+
+class StandInRewardTest : public StandInTest {
+  protected:
+    // The level-up reward's screen, when one is shown: the stage group with the tray.
+    std::shared_ptr<eng::Group> rewardScreen() {
+        for (auto& c : e().stage().children())
+            if (auto g = std::dynamic_pointer_cast<eng::Group>(c))
+                if (testing_support::imageOf(*g, "images/ui/stickeroverlay.png")) return g;
+        return nullptr;
+    }
+    double points() { return app::fileHandler::getValue("exp_1", -1).numberOr(-1); }
+    void takeASticker() {
+        auto screen = rewardScreen();
+        ASSERT_TRUE(screen);
+        advance(500);
+        std::shared_ptr<eng::Object> item;
+        for (auto& c : screen->children())
+            if (c->onTouch && c != screen->child(0)) item = c;
+        ASSERT_TRUE(item);
+        auto p = testing_support::centreOf(*item);
+        e().touch(0, eng::Phase::Began, p.x, p.y);
+        e().touch(0, eng::Phase::Moved, 600, 300);
+        e().touch(0, eng::Phase::Ended, 600, 300);
+        advance(app::gx::kStickerRewardEndMs + 40);
+        EXPECT_TRUE(screen->removed());
+    }
+};
+
+TEST_F(StandInRewardTest, RightAnswersEarnPointsAndAFullLevelBringsTheRewardFirst) {
+    auto a = go("fractions");
+    ASSERT_EQ(a->round(), 1);
+    EXPECT_DOUBLE_EQ(points(), 10) << "a new child";
+    press(*a->wrongButton());
+    advance(StandIn::kAnswerPause);
+    EXPECT_DOUBLE_EQ(points(), 10) << "nothing for a wrong answer";
+    for (int i = 1; i <= 3; ++i) {
+        press(*a->rightButton());
+        EXPECT_DOUBLE_EQ(points(), 10 + i);
+        advance(StandIn::kAnswerPause);
+    }
+    EXPECT_TRUE(rewardScreen()) << "the reward instead of the next round";
+    EXPECT_EQ(a->round(), 4);
+    EXPECT_DOUBLE_EQ(points(), 0);
+    takeASticker();
+    EXPECT_EQ(a->round(), 5) << "the reward's close starts the round";
+    EXPECT_EQ(query("SELECT count(*) FROM stickers"), (Rows{"1"}));
+}
+
+TEST_F(StandInRewardTest, PointsLeftAboveALevelGiveTheRewardOnEnteringAndCountNoPlanRound) {
+    app::fileHandler::setValue("exp_1", "12.5");
+    app::core::lesson::plan() = {{"moon", 5, 0}};
+    app::core::lesson::idx() = 1;
+    auto a = go("moon");
+    EXPECT_TRUE(rewardScreen());
+    EXPECT_EQ(a->round(), 0);
+    EXPECT_DOUBLE_EQ(points(), 0);
+    EXPECT_EQ(app::core::lesson::plan()[0].started, 0) << "the call that led to the reward";
+    takeASticker();
+    EXPECT_EQ(a->round(), 1);
+    EXPECT_EQ(app::core::lesson::plan()[0].started, 1) << "the call after it counts";
+    app::core::lesson::plan().clear();
 }
 
 }  // namespace

@@ -26,14 +26,8 @@ using testing_support::imageOf;
 using testing_support::Rows;
 namespace stats = app::core::stats;
 
-class StickerBookTest : public testing_support::AppTest {
+class StickerBookTest : public testing_support::AtMenuTest {
   protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        startAtMenu();
-        e().audio().clearPlayed();
-    }
-    const app::Metrics& m() { return app::g().metrics; }
     int ord_ = 0;
     void add(const std::string& name, double x, double y, bool sprite = false, int slot = 1) {
         stats::Sticker s{name, x, y, sprite ? 1 : 0, {}};
@@ -79,11 +73,6 @@ class StickerBookTest : public testing_support::AppTest {
         auto exit = imageOf(*book(), "images/exit.png");
         ASSERT_TRUE(exit);
         tap(exit->x, exit->y);
-    }
-    int played(const std::string& path) {
-        int n = 0;
-        for (auto& p : e().audio().played()) n += p.path == path;
-        return n;
     }
 };
 

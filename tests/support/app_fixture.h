@@ -1,6 +1,8 @@
 // A fresh engine and fresh module state for every test of the program's own modules.
 #pragma once
 
+#include <string>
+
 #include "app.h"
 #include "main.h"
 #include "splash.h"
@@ -31,6 +33,23 @@ class AppTest : public EngineTest {
     void restart(int w = 1200, int h = 800) {
         app::resetState();
         makeEngine(w, h);
+    }
+};
+
+// A test that begins on the menu, with nothing heard yet.
+class AtMenuTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        startAtMenu();
+        e().audio().clearPlayed();
+    }
+    const app::Metrics& m() const { return app::g().metrics; }
+    // How many plays since then of files whose path begins with prefix.
+    int played(const std::string& prefix) {
+        int n = 0;
+        for (auto& p : e().audio().played()) n += p.path.rfind(prefix, 0) == 0;
+        return n;
     }
 };
 

@@ -14,8 +14,7 @@ namespace testing_support {
 // Every descendant of g that is a T and matches, in drawing order (bottom first).
 template <class T = eng::Object>
 std::vector<std::shared_ptr<T>> findAll(
-    const eng::Group& g,
-    const std::function<bool(const T&)>& match = [](const T&) { return true; }) {
+    const eng::Group& g, const std::function<bool(T&)>& match = [](T&) { return true; }) {
     std::vector<std::shared_ptr<T>> out;
     for (const auto& c : g.children()) {
         if (auto t = std::dynamic_pointer_cast<T>(c); t && match(*t)) out.push_back(t);
