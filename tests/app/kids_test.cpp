@@ -265,7 +265,7 @@ TEST_F(CornerTest, TheAvatarStripChoosesAnAvatarForTheCornerAndTheMenu) {
     EXPECT_FALSE(name.front()->isVisible);
     EXPECT_FALSE(button(*corner, "images/core/avatar/edit.png")->isVisible);
     EXPECT_EQ(findAll<eng::ImageButton>(*strip).size(), 33u);
-    EXPECT_FLOAT_EQ(strip->viewTop(), m().screenTop + 44);
+    EXPECT_FLOAT_EQ(strip->y, m().screenTop + 44);
     EXPECT_FLOAT_EQ(strip->viewHeight(), 240);
     auto check = imageOf(*strip, "images/core/avatar/check.png");
     ASSERT_TRUE(check);
