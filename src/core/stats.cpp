@@ -276,6 +276,22 @@ void deleteUser(int slot) {
     Statement("DELETE FROM stats WHERE uid = ?").bind(slot).run();
 }
 
+void forEachSession(int slot, const std::function<void(const SessionRow&)>& fn) {
+    Statement q(
+        "SELECT lesson, date, \"right\", wrong, min_played FROM stats WHERE uid = ? ORDER BY "
+        "date DESC, id DESC");
+    q.bind(slot);
+    SessionRow r;
+    while (q.row()) {
+        r.lesson = q.text(0);
+        r.date = q.text(1);
+        r.right = q.integer(2);
+        r.wrong = q.integer(3);
+        r.minPlayed = q.integer(4);
+        fn(r);
+    }
+}
+
 StarTable getStars() {
     StarTable table;
     for (std::size_t i = 0; i < reportLessons.size(); ++i)

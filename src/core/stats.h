@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -80,6 +81,15 @@ void init(int slot, const std::string& activityKey, const std::string& date, int
           int wrong);
 // Deletes every session row of the slot (its stickers stay).
 void deleteUser(int slot);
+
+// One session row as the report reads it.
+struct SessionRow {
+    std::string lesson, date;
+    std::int64_t right = 0, wrong = 0, minPlayed = 0;
+};
+// Calls fn with every session row of the slot, newest date first (within a date, the newest
+// session first). The row passed is reused from call to call.
+void forEachSession(int slot, const std::function<void(const SessionRow&)>& fn);
 
 // The current child's stars, answers and titles for all eighteen activities.
 StarTable getStars();
