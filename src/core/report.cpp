@@ -1,5 +1,6 @@
 #include "core/report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -164,7 +165,6 @@ UserReport buildUserReport(int slot) {
     }
 
     const CalendarDate now = today();
-    // Rows come grouped by date: the recency of the last date seen serves the rows after it.
     std::string lastDate;
     bool lastRecent = false, anyDate = false;
     forEachSession(slot, [&](const SessionRow& row) {
@@ -176,18 +176,29 @@ UserReport buildUserReport(int slot) {
         rec.right = plus(rec.right, row.right);
         rec.wrong = plus(rec.wrong, row.wrong);
         rec.min_played = plus(rec.min_played, row.minPlayed);
-        if (!rec.lastPlayed) rec.lastPlayed = row.date;
-        rec.history.push_back({row.date, row.minPlayed, row.right, row.wrong});
+        rec.history.push_back({std::string(row.date), row.minPlayed, row.right, row.wrong});
+        // Rows come mostly grouped by date: the recency of the last date read serves the next.
         if (!anyDate || row.date != lastDate) {
             anyDate = true;
             lastDate = row.date;
-            lastRecent = isRecent(row.date, now);
+            lastRecent = isRecent(lastDate, now);
         }
         if (lastRecent) {
             rec.rightRecent = plus(rec.rightRecent, row.right);
             rec.wrongRecent = plus(rec.wrongRecent, row.wrong);
         }
     });
+
+    // The sessions came oldest first: the history shows the newest date first, and within a date
+    // the newest session first. Sessions are mostly stored in the order of their dates, so the
+    // reversed list is usually in order already.
+    for (auto& [key, rec] : report.lessons) {
+        auto& h = rec.history;
+        std::reverse(h.begin(), h.end());
+        auto newer = [](const HistoryEntry& a, const HistoryEntry& b) { return a.date > b.date; };
+        if (!std::is_sorted(h.begin(), h.end(), newer)) std::stable_sort(h.begin(), h.end(), newer);
+        if (!h.empty()) rec.lastPlayed = h.front().date;
+    }
 
     int mastered = 0;
     for (auto& [key, rec] : report.lessons) {
