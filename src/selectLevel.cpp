@@ -24,14 +24,14 @@
 namespace app::selectLevel {
 
 GridVariant gridVariant(float aspect, bool extraWideScreen) {
-    if (aspect < 1.4f) return kGridSquarer;
-    if (aspect < 1.46f) return kGridTablet;
+    if (aspect < 1.4f - kAspectTolerance) return kGridSquarer;
+    if (aspect < 1.46f - kAspectTolerance) return kGridTablet;
     if (extraWideScreen) return kGridExtraWide;
     return kGridOther;
 }
 
 bool isSquarerScreen(float aspect) {
-    return aspect <= 1.4f;
+    return aspect <= 1.4f + kAspectTolerance;
 }
 
 namespace {
@@ -201,6 +201,8 @@ class SelectLevel : public eng::Scene {
     void hide(eng::ScenePhase phase) override {
         if (phase == eng::ScenePhase::Will) {
             g().onSelectLevel = false;
+            // A finger still resting on a tile opens nothing when it lifts, here or later.
+            for (auto& [key, tile] : tiles_) endPress(*tile);
             if (eng::audio().volume(eng::Audio::kMusicChannel) > 0)
                 eng::audio().setVolume(kAwayVolume, eng::Audio::kMusicChannel);
             return;
@@ -258,24 +260,21 @@ class SelectLevel : public eng::Scene {
         const Metrics& m = g().metrics;
         const GridVariant v = gridVariant(aspectOf(m), g().extraWideScreen);
 
-        // The strip fills the screen. It arrives from one screen to the right: the group that
-        // carries it slides, since the strip's own position carries its scrolling.
-        stripSlider_ = eng::newGroup(view());
-        stripSlider_->x = m.screenWidth;
+        // The strip fills the screen. It arrives from one screen to the right.
         eng::ScrollViewOptions o;
-        o.left = m.screenLeft;
+        o.left = m.screenLeft + m.screenWidth;
         o.top = m.screenTop;
         o.width = m.screenWidth;
         o.height = m.screenHeight;
         o.direction = eng::ScrollDirection::Horizontal;
         o.friction = 0.96f;
-        tileStrip_ = eng::newScrollView(stripSlider_, o);
+        tileStrip_ = eng::newScrollView(view(), o);
         eng::TweenProps slide;
-        slide.x = 0;
+        slide.x = m.screenLeft;
         slide.time = kStripSlide;
         slide.delay = kStripDelay;
         slide.easing = eng::Easing::OutQuart;
-        eng::tweens().to(stripSlider_, std::move(slide));
+        eng::tweens().to(tileStrip_, std::move(slide));
 
         const float w = 460 / v.D, h = 280 / v.D;
         float firstRowY = 0;
@@ -316,6 +315,7 @@ class SelectLevel : public eng::Scene {
         owl_->x = 0.85f * v.SX;
         owl_->y = firstRowY - (mod().squarerScreen ? 78 : 72);
         owl_->fields.set("origY", static_cast<double>(owl_->y));
+        owl_->onTouch = catchTouch;  // nothing beneath it reacts to a touch that lands on it
         tileStrip_->insert(owl_);
     }
 
@@ -371,28 +371,30 @@ class SelectLevel : public eng::Scene {
             case eng::Phase::Moved:
                 if (focused && (std::fabs(e.x - e.xStart) > kTileSlop ||
                                 std::fabs(e.y - e.yStart) > kTileSlop)) {
-                    tile.setScale(1);
-                    tile.fields.set("isFocus", false);
+                    endPress(tile);
                     tileStrip_->takeFocus(e);
                 }
                 break;
             case eng::Phase::Ended:
                 if (focused) {
-                    tile.setScale(1);
-                    tile.fields.set("isFocus", false);
+                    endPress(tile);
                     eng::input().setFocus(nullptr, e.id);
                     if (!s.opening) open(tile.fields.text("what"));
                 }
                 break;
             case eng::Phase::Cancelled:
                 if (focused) {
-                    tile.setScale(1);
-                    tile.fields.set("isFocus", false);
+                    endPress(tile);
                     eng::input().setFocus(nullptr, e.id);
                 }
                 break;
         }
         return true;
+    }
+
+    static void endPress(eng::Object& tile) {
+        tile.setScale(1);
+        tile.fields.set("isFocus", false);
     }
 
     void open(const std::string& activity) {
@@ -409,7 +411,6 @@ class SelectLevel : public eng::Scene {
         reviewButton_, reviewLabel_, owl_;
     std::shared_ptr<eng::ImageButton> avatarButton_;
     std::shared_ptr<gx::CustomText> nameText_;
-    std::shared_ptr<eng::Group> stripSlider_;
     std::shared_ptr<eng::ScrollView> tileStrip_;
     std::map<std::string, std::shared_ptr<eng::Image>> tiles_;
 };

@@ -5,6 +5,7 @@
 #include "core/profile.h"
 #include "engine/engine.h"
 #include "fileHandler.h"
+#include "gx/cover.h"
 
 namespace app::splash {
 
@@ -80,22 +81,22 @@ class Splash : public eng::Scene {
         eng::physics().start();
         eng::physics().setGravity(0, 4);
 
-        const Metrics& m = g().metrics;
         const BgSizes& bg = g().bg_sizes;
         const float fullW = bg.splash_w / 1.5f, fullH = bg.splash_h / 1.5f;
 
-        auto backdrop = eng::newRect(view(), m.screenMiddleX, m.screenMiddleY, fullW, fullH);
+        // The backdrop, the rays and the studio logo cover the whole screen on every shape.
+        auto backdrop = gx::newFullScreenRect(view(), fullW, fullH);
         backdrop->setFillColor(1, 1, 1);
 
-        rays_ = eng::newImage(view(), "images/bg/rays.jpg", fullW, fullH);
-        place(*rays_, 0);
+        rays_ = gx::newFullScreenImage(view(), "images/bg/rays.jpg", fullW, fullH);
+        rays_->alpha = 0;
 
         title_ = eng::newImage(view(), "images/splash.png", 960.83f, 310.83f);
         place(*title_, 0);
         title_->setScale(0.01f);
 
-        logo_ = eng::newImage(view(), "images/gx.png", fullW, fullH);
-        place(*logo_, 0);
+        logo_ = gx::newFullScreenImage(view(), "images/gx.png", fullW, fullH);
+        logo_->alpha = 0;
     }
 
     void show(eng::ScenePhase phase) override {

@@ -6,6 +6,8 @@
 #include "app.h"
 #include "core/lesson.h"
 #include "core/stats.h"
+#include "edu/edu.h"
+#include "edu/slides.h"
 #include "gx/cover.h"
 #include "gx/exit_ui.h"
 #include "gx/levelup.h"
@@ -62,6 +64,21 @@ void StandIn::show(eng::ScenePhase phase) {
         if (auto s = self.lock()) s->nextGame();
     };
     if (!exit_) exit_ = gx::makeExitUI(*view());
+    if (edu::slideCount(key_) > 0) {
+        // The teaching panel; while its board is down the answer buttons take no taps.
+        eng::timers().after(kPanelDelay, [self](const eng::TimerEvent&) {
+            auto s = self.lock();
+            if (!s || !s->isShown_) return;
+            edu::build(
+                *s->view(), s->key_,
+                [self] {
+                    if (auto a = self.lock()) a->panelDown_ = true;
+                },
+                [self] {
+                    if (auto a = self.lock()) a->panelDown_ = false;
+                });
+        });
+    }
 
     double delay = facts ? facts->firstRoundDelay : 0;
     if (delay <= 0) {
@@ -74,9 +91,10 @@ void StandIn::show(eng::ScenePhase phase) {
 }
 
 void StandIn::hide(eng::ScenePhase phase) {
-    if (phase == eng::ScenePhase::Will)
+    if (phase == eng::ScenePhase::Will) {
         gx::stopSFX();
-    else
+        edu::cleanup();
+    } else
         isShown_ = false;
 }
 
@@ -170,7 +188,7 @@ void StandIn::startRound() {
 }
 
 void StandIn::answer(bool right) {
-    if (!isShown_ || roundOver_) return;
+    if (!isShown_ || roundOver_ || panelDown_) return;
     roundOver_ = true;
     gx::statsAdd(name(), right ? "correct" : "wrong");
     std::string caption = right ? gx::playShortCongrats() : gx::playTryAgain();

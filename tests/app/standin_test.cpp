@@ -1,5 +1,6 @@
 // The stand-in activities: what each of the eighteen scenes does for the shell (the session, the
-// title, the rounds and their answers, the round driver nextGame, the exit button, the clean-up).
+// title, the rounds and their answers, the round driver nextGame, the exit button, the teaching
+// panel it hosts, the clean-up).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "app.h"
 #include "core/lesson.h"
 #include "core/stats.h"
+#include "edu/edu.h"
 #include "engine/engine.h"
 #include "gx/text.h"
 #include "gx/voice.h"
@@ -23,6 +25,7 @@ namespace {
 
 using app::activities::StandIn;
 using testing_support::Rows;
+namespace edu = app::edu;
 
 class StandInTest : public testing_support::AppTest {
   protected:
@@ -174,6 +177,66 @@ TEST_F(StandInTest, LeavingStopsEveryClipButTheMusic) {
     e().scenes().gotoScene("selectLevel");
     EXPECT_FALSE(e().audio().isActive(voice));
     EXPECT_TRUE(e().audio().isPlaying(1)) << "the music plays on";
+}
+
+TEST_F(StandInTest, TheTeachingPanelComesHalfASecondAfterShowAndPausesTheAnswers) {
+    auto a = go("geometry");
+    ASSERT_TRUE(a);
+    advance(StandIn::kPanelDelay - 40);
+    EXPECT_FALSE(edu::isBuilt());
+    advance(80);
+    ASSERT_TRUE(edu::isBuilt());
+    EXPECT_EQ(edu::group()->parent(), a->view().get());
+    advance(600);
+
+    press(*edu::current()->tab.get());
+    EXPECT_TRUE(a->panelDown());
+    advance(320);
+    // The board swallows the tap where the right answer is, and the answer itself is paused.
+    press(*a->rightButton());
+    EXPECT_EQ(sessions(), (Rows{"geometry|0|0"}));
+    press(*edu::current()->hideLabel.get());
+    EXPECT_FALSE(a->panelDown());
+    advance(320);
+    press(*a->rightButton());
+    EXPECT_EQ(sessions(), (Rows{"geometry|1|0"}));
+
+    // Leaving cleans the panel up; the scene's removal by the menu leaves nothing to act on.
+    press(*edu::current()->tab.get());
+    EXPECT_TRUE(a->panelDown());
+    e().scenes().gotoScene("selectLevel");
+    EXPECT_FALSE(edu::isBuilt());
+    EXPECT_FALSE(e().scenes().isLoaded("geometry"));
+    EXPECT_FALSE(edu::group());
+    edu::show(50);
+    edu::hide();
+    advance(2000);
+}
+
+TEST_F(StandInTest, OnlyTheFifteenActivitiesWithSlidesBuildATeachingPanel) {
+    struct Case {
+        const char* key;
+        bool panel;
+    };
+    for (const Case c : {Case{"reading", false}, Case{"wordprobs", false}, Case{"spelling", true},
+                         Case{"magnets", true}}) {
+        SCOPED_TRACE(c.key);
+        auto a = go(c.key);
+        advance(StandIn::kPanelDelay + 100);
+        EXPECT_EQ(edu::isBuilt(), c.panel);
+        EXPECT_EQ(edu::group() != nullptr && edu::group()->parent() == a->view().get(), c.panel);
+        e().scenes().gotoScene("selectLevel");
+        EXPECT_FALSE(edu::isBuilt()) << "every activity's hide cleans up";
+    }
+}
+
+TEST_F(StandInTest, AnActivityLeftBeforeItsTeachingPanelIsDueBuildsNone) {
+    go("earth");
+    advance(200);
+    e().scenes().gotoScene("selectLevel");
+    advance(StandIn::kPanelDelay);
+    EXPECT_FALSE(edu::isBuilt());
+    EXPECT_FALSE(edu::group());
 }
 
 }  // namespace
