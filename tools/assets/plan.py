@@ -94,7 +94,8 @@ def read_transcript(ctx, source, faults):
 
 
 def check(line, ctx, tables, table_faults):
-    """Returns a list of fault messages for one manifest line (empty when it is sound)."""
+    """Returns a list of fault messages for one manifest line (empty when it is sound). tables holds the
+    transcript tables read so far, by source; the faults of a table go once to table_faults."""
     out, recipe, source, size = line.output, line.recipe, line.source, line.size
     faults = []
     if recipe not in TOOLS:
