@@ -19,6 +19,7 @@
 #include "gx/cover.h"
 #include "gx/motion.h"
 #include "gx/text.h"
+#include "gx/util.h"
 #include "gx/voice.h"
 
 namespace app::selectLevel {
@@ -71,10 +72,7 @@ void loadModule() {
 
 std::shared_ptr<eng::Image> image(eng::Parent parent, const std::string& path, float w, float h,
                                   float x, float y) {
-    auto img = eng::newImage(parent, path, w, h);
-    img->x = x;
-    img->y = y;
-    return img;
+    return gx::newImageAt(parent, path, w, h, x, y);
 }
 
 // The pictures of the menu's view.
@@ -107,6 +105,12 @@ bool starsOn() {
 bool childViewsStars() {
     return fileHandler::getValue(core::profile::settingKey(2, core::profile::currentId()), true)
                .text() != "false";
+}
+
+// The avatar button's action: the child's corner.
+void openKidsView() {
+    gx::playSound("pop");
+    core::showKidsView();
 }
 
 class SelectLevel : public eng::Scene {
@@ -262,7 +266,7 @@ class SelectLevel : public eng::Scene {
         o.pressedImage = picture;
         o.pressedWidth = 132;
         o.pressedHeight = 132;
-        // The child's corner opens here once it exists.
+        o.onRelease = [](eng::TouchEvent&) { openKidsView(); };
         avatarButton_ = eng::newImageButton(view(), o);
     }
 

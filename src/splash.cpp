@@ -2,10 +2,9 @@
 
 #include "app.h"
 #include "config.h"
-#include "core/profile.h"
 #include "engine/engine.h"
-#include "fileHandler.h"
 #include "gx/cover.h"
+#include "gx/levelup.h"
 #include "selectLevel.h"
 
 namespace app::splash {
@@ -14,7 +13,6 @@ namespace {
 
 constexpr const char* kKeptImages[] = {"images/ui/graphs.png", "images/ui/reading.png",
                                        "images/ui/punctuation.png"};
-constexpr double kLevelPoints = 13;
 constexpr const char* kRays = "images/bg/rays.jpg";
 constexpr const char* kTitle = "images/splash.png";
 constexpr const char* kLogo = "images/gx.png";
@@ -186,10 +184,7 @@ void registerScene() {
 void resizeXP() {
     auto& bar = g().xpbar.bar;
     if (!bar) return;
-    double points =
-        fileHandler::getValue(core::profile::expKey(core::profile::currentId()), 10).numberOr(10);
-    double f = points / kLevelPoints;
-    double amt = f >= 1 ? 1 : f >= 0.75 ? 0.75 : f >= 0.5 ? 0.5 : f >= 0.25 ? 0.25 : 0;
+    const double amt = gx::quarterReached(gx::storedPoints());
     bar->fields.set("amt", amt);
     bar->xScale = amt > 0 ? static_cast<float>(amt) : 0.001f;
     bar->toFront();
