@@ -1,6 +1,7 @@
 #include "engine/replay.h"
 
 #include <cmath>
+#include <locale>
 #include <sstream>
 
 #include "engine/engine.h"
@@ -9,15 +10,48 @@ namespace eng {
 
 namespace {
 
-bool number(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    std::size_t used = 0;
-    try {
-        out = std::stod(s, &used);
-    } catch (...) {
-        return false;
+// The longest wait, hold or drag: a day. Coordinates lie within this of the design area's origin.
+constexpr double kMaxMs = 86400000;
+constexpr double kMaxCoordinate = 100000;
+
+// A plain decimal: a sign, digits and at most one point ("12", "-3", "+4", "12.5", ".5"); no
+// exponent, no hexadecimal, no inf or nan.
+bool plainNumber(const std::string& s, double& out) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9') {
+            digits = true;
+        } else if (s[i] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
     }
-    return used == s.size() && std::isfinite(out);
+    if (!digits) return false;
+    std::istringstream in(s);
+    in.imbue(std::locale::classic());
+    in >> out;
+    return !in.fail() && std::isfinite(out);
+}
+
+// The next line without its line break, read at most kMaxReplayLine bytes into the stream. False
+// at the end of the stream; too long is set when the line goes on past the limit.
+bool nextLine(std::streambuf& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    using traits = std::char_traits<char>;
+    int c = in.sbumpc();
+    if (c == traits::eof()) return false;
+    for (; c != traits::eof() && c != '\n'; c = in.sbumpc()) {
+        if (line.size() == kMaxReplayLine) {
+            tooLong = true;
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    return true;
 }
 
 }  // namespace
@@ -25,8 +59,15 @@ bool number(const std::string& s, double& out) {
 std::optional<ReplayError> parseReplay(std::istream& in, std::vector<ReplayStep>& out) {
     std::string raw;
     int line = 0;
-    while (std::getline(in, raw)) {
+    bool tooLong = false;
+    std::streambuf* buf = in.rdbuf();
+    if (!buf) return std::nullopt;
+    while (nextLine(*buf, raw, tooLong)) {
         ++line;
+        if (tooLong)
+            return ReplayError{
+                line, "the line is longer than " + std::to_string(kMaxReplayLine) + " characters"};
+        if (line == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);  // byte-order mark
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         std::istringstream ss(raw);
         std::vector<std::string> w;
@@ -39,35 +80,44 @@ std::optional<ReplayError> parseReplay(std::istream& in, std::vector<ReplayStep>
             if (w.size() != n + 1) return ReplayError{line, std::string("expected: ") + usage};
             return std::nullopt;
         };
-        auto nums = [&](std::size_t from, std::size_t n,
-                        double* dst) -> std::optional<ReplayError> {
-            for (std::size_t i = 0; i < n; ++i)
-                if (!number(w[from + i], dst[i]))
-                    return ReplayError{line, "not a number: " + w[from + i]};
+        // n numbers from word from on: coordinates first, then (when timed) a time in ms.
+        auto nums = [&](std::size_t from, std::size_t n, double* dst,
+                        bool timed) -> std::optional<ReplayError> {
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::string& word = w[from + i];
+                if (!plainNumber(word, dst[i]))
+                    return ReplayError{line, "not a plain number: " + word};
+                bool isTime = timed && i == n - 1;
+                if (isTime && dst[i] > kMaxMs)
+                    return ReplayError{line, "too long: " + word + " ms is more than a day"};
+                if (!isTime && std::fabs(dst[i]) > kMaxCoordinate)
+                    return ReplayError{line, "too far: " + word + " is beyond " +
+                                                 std::to_string(static_cast<int>(kMaxCoordinate))};
+            }
             return std::nullopt;
         };
         double v[5] = {0, 0, 0, 0, 0};
         std::optional<ReplayError> e;
         if (cmd == "wait") {
-            if ((e = need(1, "wait MS")) || (e = nums(1, 1, v))) return e;
+            if ((e = need(1, "wait MS")) || (e = nums(1, 1, v, true))) return e;
             if (v[0] < 0) return ReplayError{line, "a wait cannot be negative"};
             st.kind = ReplayStep::Kind::Wait;
             st.ms = v[0];
         } else if (cmd == "tap") {
-            if ((e = need(2, "tap X Y")) || (e = nums(1, 2, v))) return e;
+            if ((e = need(2, "tap X Y")) || (e = nums(1, 2, v, false))) return e;
             st.kind = ReplayStep::Kind::Tap;
             st.x1 = static_cast<float>(v[0]);
             st.y1 = static_cast<float>(v[1]);
             st.ms = 80;
         } else if (cmd == "hold") {
-            if ((e = need(3, "hold X Y MS")) || (e = nums(1, 3, v))) return e;
+            if ((e = need(3, "hold X Y MS")) || (e = nums(1, 3, v, true))) return e;
             if (v[2] < 0) return ReplayError{line, "a hold cannot be negative"};
             st.kind = ReplayStep::Kind::Hold;
             st.x1 = static_cast<float>(v[0]);
             st.y1 = static_cast<float>(v[1]);
             st.ms = v[2];
         } else if (cmd == "drag") {
-            if ((e = need(5, "drag X1 Y1 X2 Y2 MS")) || (e = nums(1, 5, v))) return e;
+            if ((e = need(5, "drag X1 Y1 X2 Y2 MS")) || (e = nums(1, 5, v, true))) return e;
             if (v[4] < 0) return ReplayError{line, "a drag cannot take negative time"};
             st.kind = ReplayStep::Kind::Drag;
             st.x1 = static_cast<float>(v[0]);

@@ -10,7 +10,10 @@
 //   shot FILE                a screenshot of the frame to FILE (PNG), relative to the working
 //   folder
 //
-// Coordinates are design units. Blank lines and lines starting with # are ignored.
+// Coordinates are design units. Blank lines and lines starting with # are ignored, and so is a
+// UTF-8 byte-order mark at the very start. Numbers are plain decimals (no exponent, no
+// hexadecimal); times are at most a day (86400000 ms), coordinates at most 100000 from 0, and a
+// line at most kMaxReplayLine bytes.
 #pragma once
 
 #include <istream>
@@ -22,6 +25,9 @@
 namespace eng {
 
 class Engine;
+
+// The longest line a script may have, in bytes; a longer one is refused.
+inline constexpr std::size_t kMaxReplayLine = 4096;
 
 struct ReplayStep {
     enum class Kind { Wait, Tap, Hold, Drag, Key, Shot } kind = Kind::Wait;
