@@ -49,10 +49,11 @@ Value getValue(const std::string& key, const Value& dflt) {
     if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) {
         std::optional<std::string> content;
         if (std::filesystem::is_regular_file(std::filesystem::status(path, ec)))
-            content = eng::Files::readText(path);
+            content = eng::Files::readText(path, kMaxValueBytes);
         if (!content) {
-            // There is something under this name that we cannot read: answer the default but
-            // keep whatever is on disk, and try the file again on the next read.
+            // There is something under this name that we cannot read (or a file far larger
+            // than any value): answer the default but keep whatever is on disk, and try the
+            // file again on the next read.
             eng::engine().log("fileHandler: cannot read " + path.string() + "; using the default");
             return answer(dflt);
         }

@@ -34,6 +34,19 @@ std::optional<std::string> Files::readText(const std::filesystem::path& path) {
     return ss.str();
 }
 
+std::optional<std::string> Files::readText(const std::filesystem::path& path,
+                                           std::size_t maxBytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text(maxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return std::nullopt;
+    auto got = static_cast<std::size_t>(in.gcount());
+    if (got > maxBytes) return std::nullopt;
+    text.resize(got);
+    return text;
+}
+
 bool Files::writeTextAtomic(const std::filesystem::path& path, const std::string& content) {
     std::filesystem::path tmp = path;
     tmp += ".tmp";

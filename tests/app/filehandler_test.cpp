@@ -184,4 +184,19 @@ TEST_F(FileHandlerTest, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(fh::getValue("bg_selected_1", 1), Value("3"));
 }
 
+// Values are read up to a limit far above anything the program writes; a larger file counts as
+// unreadable: the default is answered and the file is neither overwritten nor cached.
+TEST_F(FileHandlerTest, AFileLargerThanTheLimitReadsAsUnreadable) {
+    const std::string atLimit(fh::kMaxValueBytes, 'a');
+    const std::string over = atLimit + "b";
+    put("promo", atLimit);
+    put("pin", over);
+    EXPECT_EQ(fh::getValue("promo", "x"), Value(atLimit));
+    EXPECT_EQ(fh::getValue("pin", "1234"), Value("1234"));
+    EXPECT_EQ(content("pin"), over);
+
+    put("pin", "4321");  // once it is a sane size again it is read
+    EXPECT_EQ(fh::getValue("pin", "1234"), Value("4321"));
+}
+
 }  // namespace

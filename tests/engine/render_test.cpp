@@ -77,6 +77,42 @@ TEST_F(Render, ASquarerScreenShowsTheWholeWiderDesignArea) {
     EXPECT_EQ(rgb(f.at(1020, 764)), kRed);
 }
 
+// A text whose picture would be too large (or whose size would not even fit the renderer's
+// numbers) is refused with a logged message and draws nothing; the frame goes on.
+TEST_F(Render, ATextTooLargeToDrawIsRefusedWithAMessage) {
+    struct Case {
+        const char* what;
+        std::string text;
+        float size;
+        bool drawn;
+    } cases[] = {
+        {"one letter", "W", 200, true},
+        {"forty tall lines",
+         [] {
+             std::string s;
+             for (int i = 0; i < 40; ++i) s += "W\n";
+             return s;
+         }(),
+         1000, false},
+        {"one line too wide", std::string(200, 'W'), 200, false},
+        {"three million line breaks", "W" + std::string(3000000, '\n'), 1000, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeEngine(1200, 800, 1234, true);
+        auto t = eng::newText(nullptr, c.text, 600, 400, "PoetsenOne-Regular", c.size);
+        testing::internal::CaptureStderr();
+        auto f = e().capture();
+        std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(f.width, 1200);
+        std::size_t lit = 0;
+        for (auto p : f.pixels) lit += rgb(p) != kBlack;
+        EXPECT_EQ(lit > 0, c.drawn) << lit << " pixels drawn";
+        EXPECT_EQ(log.find("too large to draw") != std::string::npos, !c.drawn) << log;
+        t->removeSelf();
+    }
+}
+
 class Scripted : public eng::Scene {
   public:
     void create() override {

@@ -1,6 +1,7 @@
 // The read-only resource folder and the per-user documents folder, and plain text files.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ class Files {
 
     // The whole file; nothing when it does not exist or cannot be read.
     static std::optional<std::string> readText(const std::filesystem::path& path);
+    // The same, and nothing when the file holds more than maxBytes (no more than that is read).
+    static std::optional<std::string> readText(const std::filesystem::path& path,
+                                               std::size_t maxBytes);
     // Writes a temporary file beside the target, flushes it and renames it over the target, so a
     // crash leaves either the old content or the new. False when anything failed (the old file
     // then stays as it was).
