@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "app.h"
@@ -108,12 +109,21 @@ bool exec(const char* sql) {
     return Statement(sql).run();
 }
 
+// a + b, held at the ends of the 64-bit range: stored counts are outside input.
+std::int64_t addCounts(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<std::int64_t>::max()
+                     : std::numeric_limits<std::int64_t>::min();
+    return sum;
+}
+
 // The star rule: the ratio of right answers, held to the cap of the number of answers, read
-// against the thresholds.
+// against the thresholds. Worked out in doubles, so that any stored counts give a defined result.
 double starsFor(std::int64_t right, std::int64_t wrong) {
-    std::int64_t n = right + wrong;
-    if (n <= 0) return 0;
-    double ratio = static_cast<double>(right) / static_cast<double>(n);
+    double n = static_cast<double>(right) + static_cast<double>(wrong);
+    if (!(n > 0)) return 0;
+    double ratio = static_cast<double>(right) / n;
     double cap = n <= 25    ? 0.3
                  : n <= 45  ? 0.4
                  : n <= 65  ? 0.5
@@ -281,24 +291,28 @@ StarTable getStars() {
     for (std::size_t i = 0; i < reportLessons.size(); ++i)
         table[std::string(reportLessons[i])].name = std::string(reportLessonTitles[i]);
 
-    Statement q(
-        "SELECT lesson, SUM(\"right\"), SUM(wrong) FROM stats WHERE uid = ? GROUP BY lesson");
+    // Row by row, so that the totals are held at the largest count instead of overflowing.
+    Statement q("SELECT lesson, \"right\", wrong FROM stats WHERE uid = ?");
     q.bind(profile::currentId());
     while (q.row()) {
         auto it = table.find(q.text(0));
         if (it == table.end()) continue;  // not one of ours
-        it->second.right = static_cast<int>(q.integer(1));
-        it->second.wrong = static_cast<int>(q.integer(2));
+        it->second.right = addCounts(it->second.right, q.integer(1));
+        it->second.wrong = addCounts(it->second.wrong, q.integer(2));
     }
     for (auto& [key, entry] : table) entry.stars = starsFor(entry.right, entry.wrong);
     return table;
 }
 
 double getStarsSpecificLesson(const std::string& activityKey) {
-    Statement q("SELECT SUM(\"right\"), SUM(wrong) FROM stats WHERE uid = ? AND lesson = ?");
+    Statement q("SELECT \"right\", wrong FROM stats WHERE uid = ? AND lesson = ?");
     q.bind(profile::currentId()).bind(activityKey);
-    if (!q.row()) return 0;
-    return starsFor(q.integer(0), q.integer(1));
+    std::int64_t right = 0, wrong = 0;
+    while (q.row()) {
+        right = addCounts(right, q.integer(0));
+        wrong = addCounts(wrong, q.integer(1));
+    }
+    return starsFor(right, wrong);
 }
 
 void writeSticker(int slot, std::vector<Sticker>& list) {

@@ -32,10 +32,10 @@ inline constexpr std::array<std::string_view, 18> reportLessonTitles{
 
 // One activity of a child's star table.
 struct StarEntry {
-    int right = 0;     // all right answers
-    int wrong = 0;     // all wrong answers
-    double stars = 0;  // 0 to 5 in steps of 0.5
-    std::string name;  // the activity's title
+    std::int64_t right = 0;  // all right answers (held at the largest count, never overflowing)
+    std::int64_t wrong = 0;  // all wrong answers
+    double stars = 0;        // 0 to 5 in steps of 0.5
+    std::string name;        // the activity's title
 };
 // Every one of the eighteen activity keys, also those never played.
 using StarTable = std::map<std::string, StarEntry, std::less<>>;

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,17 @@ class StatsTest : public testing_support::AppTest {
     // Reads through a connection of its own, as another program would see the file.
     Rows query(const std::string& sql) {
         return testing_support::queryRows(docs_ / "data.db", sql);
+    }
+    // Runs a statement through a connection of its own, as another program would.
+    void execute(const std::string& sql) {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open_v2((docs_ / "data.db").c_str(), &h, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        char* err = nullptr;
+        EXPECT_EQ(sqlite3_exec(h, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK)
+            << (err ? err : "");
+        sqlite3_free(err);
+        sqlite3_close(h);
     }
     Rows sessions() {
         return query(
@@ -198,6 +210,40 @@ TEST_F(StatsTest, StarsFollowTheNumberAndShareOfRightAnswers) {
         stats::init(1, "geometry", "2024-03-02", 3, c.right - c.right / 2, 0);
         stats::init(2, "geometry", "2024-03-02", 3, 500, 0);
         stats::init(1, "moon", "2024-03-02", 3, 500, 0);
+        EXPECT_EQ(stats::getStarsSpecificLesson("geometry"), c.stars);
+        stats::StarTable table = stats::getStars();
+        EXPECT_EQ(table["geometry"].stars, c.stars);
+        EXPECT_EQ(table["geometry"].right, c.right);
+        EXPECT_EQ(table["geometry"].wrong, c.wrong);
+    }
+}
+
+// Stored counts are outside input: sums and ratios of any of them stay defined (totals are held
+// at the largest 64-bit count) and give the stars their share of right answers earns.
+TEST_F(StatsTest, StarsOfExtremeStoredCounts) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::int64_t, std::int64_t>> rows;  // right, wrong
+        std::int64_t right, wrong;
+        double stars;
+    } cases[] = {
+        {"the largest count and one", {{kMost, 1}}, kMost, 1, 5},
+        {"two of the largest", {{kMost, 0}, {kMost, 2}}, kMost, 2, 5},
+        {"the largest both ways", {{kMost, kMost}}, kMost, kMost, 1.5},
+        {"the largest wrong", {{5, kMost}}, 5, kMost, 0},
+        {"the smallest", {{kLeast, 3}, {kLeast, 0}}, kLeast, 3, 0},
+        {"a negative wrong", {{10, -5}}, 10, -5, 0.5},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stats::deleteUser(1);
+        for (auto [right, wrong] : c.rows)
+            execute(
+                "INSERT INTO stats (uid, lesson, date, \"right\", wrong, min_played) VALUES (1, "
+                "'geometry', '2024-03-01', " +
+                std::to_string(right) + ", " + std::to_string(wrong) + ", 1)");
         EXPECT_EQ(stats::getStarsSpecificLesson("geometry"), c.stars);
         stats::StarTable table = stats::getStars();
         EXPECT_EQ(table["geometry"].stars, c.stars);
