@@ -14,6 +14,7 @@ namespace {
 struct Store {
     // The value last set or read for each key in this run.
     std::map<std::string, Value> cache;
+    bool toldUnsaved = false;  // the user has been told that a setting could not be saved
 };
 
 std::filesystem::path fileOf(const std::string& key) {
@@ -69,8 +70,15 @@ Value getValue(const std::string& key, const Value& dflt) {
 void setValue(const std::string& key, const Value& value) {
     state<Store>().cache[key] = value;
     auto path = fileOf(key);
-    if (!eng::Files::writeTextAtomic(path, value.text()))
-        eng::engine().log("fileHandler: cannot write " + path.string() + "; the old file stays");
+    if (eng::Files::writeTextAtomic(path, value.text())) return;
+    eng::engine().log("fileHandler: cannot write " + path.string() + "; the old file stays");
+    auto& store = state<Store>();
+    if (store.toldUnsaved) return;
+    store.toldUnsaved = true;
+    eng::engine().warn("cannot save the setting " + path.string() +
+                       "; settings are not kept while " + eng::files().documentsDir().string() +
+                       " cannot be written to. Check that the disk has room and the folder can be "
+                       "written to, or start with --documents DIR.");
 }
 
 }  // namespace app::fileHandler

@@ -47,9 +47,14 @@ std::optional<std::string> Files::readText(const std::filesystem::path& path,
     return text;
 }
 
-bool Files::writeTextAtomic(const std::filesystem::path& path, const std::string& content) {
+std::filesystem::path Files::temporaryPath(const std::filesystem::path& path) {
     std::filesystem::path tmp = path;
-    tmp += ".tmp";
+    tmp += ".tmp." + std::to_string(::getpid());
+    return tmp;
+}
+
+bool Files::writeTextAtomic(const std::filesystem::path& path, const std::string& content) {
+    std::filesystem::path tmp = temporaryPath(path);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const char* p = content.data();

@@ -31,8 +31,11 @@ class Files {
                                                std::size_t maxBytes);
     // Writes a temporary file beside the target, flushes it and renames it over the target, so a
     // crash leaves either the old content or the new. False when anything failed (the old file
-    // then stays as it was).
+    // then stays as it was). The temporary file's name is this process's own, so that two
+    // programs writing the same file at once each rename a whole file of their own.
     static bool writeTextAtomic(const std::filesystem::path& path, const std::string& content);
+    // The temporary file of path for this process: "<path>.tmp.<process id>".
+    static std::filesystem::path temporaryPath(const std::filesystem::path& path);
 
   private:
     std::filesystem::path resources_, documents_;
