@@ -61,6 +61,9 @@ TEST_P(DamagedDocuments, TheProgramPlaysOnAndTellsWhatItCannotSave) {
     ASSERT_TRUE(run.finished) << "still running after 120 s";
     EXPECT_FALSE(run.signalled) << run.err;
     EXPECT_EQ(run.status, 0) << run.err;
+    // Under the sanitizers a plain start takes about 200 MiB and a second or two.
+    EXPECT_LT(run.peakKiB, 1024 * 1024) << "peak memory in KiB";
+    EXPECT_LT(run.seconds, 30);
     EXPECT_TRUE(fs::exists(dir / "again.png"));
     if (*c.says)
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
@@ -77,12 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
             [](const fs::path& d) { write(d / "profile_name_1.txt", lines(100000, "Zoe\n")); }, ""},
         DamagedFolder{"ANameOfSevenMillionLineBreaks",
                       [](const fs::path& d) {
-                          write(d / "profile_name_1.txt", "Zoe" + std::string(7400000, '\n'));
+                          write(d / "profile_name_1.txt",
+                                "Zoe" + std::string(7400000, '\n') + "Zoe");
                       },
                       ""},
         DamagedFolder{
-            "AOneLineNameOfTenMegabytes",
-            [](const fs::path& d) { write(d / "profile_name_1.txt", std::string(10 << 20, 'W')); },
+            "AOneLineNameOf32Megabytes",
+            [](const fs::path& d) { write(d / "profile_name_1.txt", std::string(32 << 20, 'W')); },
             ""},
         DamagedFolder{"ANameOfManyLinesWithinTheLimit",
                       [](const fs::path& d) {

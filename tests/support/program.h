@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,7 +27,9 @@ struct ProgramRun {
     bool finished = false;  // false: it was still running at the time limit and was killed
     int status = -1;        // the exit status when it exited
     bool signalled = false;
-    std::string err;  // standard error
+    long peakKiB = 0;    // the most memory it held (resident), in KiB
+    double seconds = 0;  // from its start to its end
+    std::string err;     // standard error
 };
 
 // One started instance of the program; standard error goes to a file in dir.
@@ -65,12 +68,17 @@ class Program {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         int st = 0;
         pid_t got = 0;
-        while ((got = waitpid(pid_, &st, WNOHANG)) == 0 && std::chrono::steady_clock::now() < until)
+        rusage usage{};
+        while ((got = wait4(pid_, &st, WNOHANG, &usage)) == 0 &&
+               std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        r.seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
         if (got == 0) {
             kill(pid_, SIGKILL);
-            waitpid(pid_, &st, 0);
+            wait4(pid_, &st, 0, &usage);
         } else {
+            r.peakKiB = usage.ru_maxrss;
             r.finished = true;
             r.signalled = WIFSIGNALED(st);
             if (WIFEXITED(st)) r.status = WEXITSTATUS(st);
@@ -83,6 +91,7 @@ class Program {
 
   private:
     pid_t pid_ = -1;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::filesystem::path errFile_;
 };
 
