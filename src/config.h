@@ -26,7 +26,8 @@ bool isExtraWide(const Metrics& m);
 // Sizes of full-screen pictures, normal or extra wide.
 BgSizes bgSizesFor(bool extraWide);
 
-// The builds whose platform has a hardware back key: "android", "kindle" and "generic".
+// The builds whose platform has a hardware back key: "android", "kindle" and "generic". On any
+// other build ("ios", "mac", or a name the program does not know) the back key does nothing.
 bool hasBackKey(const std::string& deviceBuild);
 // The page a review request opens, by build.
 std::string reviewLinkFor(const std::string& deviceBuild);

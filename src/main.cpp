@@ -36,6 +36,8 @@ void startUp(const Options& options) {
     g().reviewLink = config::reviewLinkFor(g().deviceBuild);
     g().onSelectLevel = false;
 
+    // Builds without a back key have no listener, and the back key's own action does nothing.
+    eng::engine().setBackKeyLeaves(config::hasBackKey(g().deviceBuild));
     if (config::hasBackKey(g().deviceBuild)) eng::input().addKeyListener(config::onKeyEvent);
     eng::runtime().addResizeListener(config::onResize);
 

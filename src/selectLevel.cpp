@@ -19,19 +19,20 @@
 #include "gx/cover.h"
 #include "gx/motion.h"
 #include "gx/text.h"
+#include "gx/util.h"
 #include "gx/voice.h"
 
 namespace app::selectLevel {
 
 GridVariant gridVariant(float aspect, bool extraWideScreen) {
-    if (aspect < 1.4f) return kGridSquarer;
-    if (aspect < 1.46f) return kGridTablet;
+    if (aspect < 1.4f - kAspectTolerance) return kGridSquarer;
+    if (aspect < 1.46f - kAspectTolerance) return kGridTablet;
     if (extraWideScreen) return kGridExtraWide;
     return kGridOther;
 }
 
 bool isSquarerScreen(float aspect) {
-    return aspect <= 1.4f;
+    return aspect <= 1.4f + kAspectTolerance;
 }
 
 namespace {
@@ -71,10 +72,7 @@ void loadModule() {
 
 std::shared_ptr<eng::Image> image(eng::Parent parent, const std::string& path, float w, float h,
                                   float x, float y) {
-    auto img = eng::newImage(parent, path, w, h);
-    img->x = x;
-    img->y = y;
-    return img;
+    return gx::newImageAt(parent, path, w, h, x, y);
 }
 
 bool starsOn() {
@@ -83,6 +81,12 @@ bool starsOn() {
 bool childViewsStars() {
     return fileHandler::getValue(core::profile::settingKey(2, core::profile::currentId()), true)
                .text() != "false";
+}
+
+// The avatar button's action: the child's corner.
+void openKidsView() {
+    gx::playSound("pop");
+    core::showKidsView();
 }
 
 class SelectLevel : public eng::Scene {
@@ -201,6 +205,8 @@ class SelectLevel : public eng::Scene {
     void hide(eng::ScenePhase phase) override {
         if (phase == eng::ScenePhase::Will) {
             g().onSelectLevel = false;
+            // A finger still resting on a tile opens nothing when it lifts, here or later.
+            for (auto& [key, tile] : tiles_) endPress(*tile);
             if (eng::audio().volume(eng::Audio::kMusicChannel) > 0)
                 eng::audio().setVolume(kAwayVolume, eng::Audio::kMusicChannel);
             return;
@@ -241,7 +247,7 @@ class SelectLevel : public eng::Scene {
         o.pressedImage = picture;
         o.pressedWidth = 132;
         o.pressedHeight = 132;
-        // The child's corner opens here once it exists.
+        o.onRelease = [](eng::TouchEvent&) { openKidsView(); };
         avatarButton_ = eng::newImageButton(view(), o);
     }
 
@@ -258,24 +264,21 @@ class SelectLevel : public eng::Scene {
         const Metrics& m = g().metrics;
         const GridVariant v = gridVariant(aspectOf(m), g().extraWideScreen);
 
-        // The strip fills the screen. It arrives from one screen to the right: the group that
-        // carries it slides, since the strip's own position carries its scrolling.
-        stripSlider_ = eng::newGroup(view());
-        stripSlider_->x = m.screenWidth;
+        // The strip fills the screen. It arrives from one screen to the right.
         eng::ScrollViewOptions o;
-        o.left = m.screenLeft;
+        o.left = m.screenLeft + m.screenWidth;
         o.top = m.screenTop;
         o.width = m.screenWidth;
         o.height = m.screenHeight;
         o.direction = eng::ScrollDirection::Horizontal;
         o.friction = 0.96f;
-        tileStrip_ = eng::newScrollView(stripSlider_, o);
+        tileStrip_ = eng::newScrollView(view(), o);
         eng::TweenProps slide;
-        slide.x = 0;
+        slide.x = m.screenLeft;
         slide.time = kStripSlide;
         slide.delay = kStripDelay;
         slide.easing = eng::Easing::OutQuart;
-        eng::tweens().to(stripSlider_, std::move(slide));
+        eng::tweens().to(tileStrip_, std::move(slide));
 
         const float w = 460 / v.D, h = 280 / v.D;
         float firstRowY = 0;
@@ -316,6 +319,7 @@ class SelectLevel : public eng::Scene {
         owl_->x = 0.85f * v.SX;
         owl_->y = firstRowY - (mod().squarerScreen ? 78 : 72);
         owl_->fields.set("origY", static_cast<double>(owl_->y));
+        owl_->onTouch = catchTouch;  // nothing beneath it reacts to a touch that lands on it
         tileStrip_->insert(owl_);
     }
 
@@ -371,28 +375,30 @@ class SelectLevel : public eng::Scene {
             case eng::Phase::Moved:
                 if (focused && (std::fabs(e.x - e.xStart) > kTileSlop ||
                                 std::fabs(e.y - e.yStart) > kTileSlop)) {
-                    tile.setScale(1);
-                    tile.fields.set("isFocus", false);
+                    endPress(tile);
                     tileStrip_->takeFocus(e);
                 }
                 break;
             case eng::Phase::Ended:
                 if (focused) {
-                    tile.setScale(1);
-                    tile.fields.set("isFocus", false);
+                    endPress(tile);
                     eng::input().setFocus(nullptr, e.id);
                     if (!s.opening) open(tile.fields.text("what"));
                 }
                 break;
             case eng::Phase::Cancelled:
                 if (focused) {
-                    tile.setScale(1);
-                    tile.fields.set("isFocus", false);
+                    endPress(tile);
                     eng::input().setFocus(nullptr, e.id);
                 }
                 break;
         }
         return true;
+    }
+
+    static void endPress(eng::Object& tile) {
+        tile.setScale(1);
+        tile.fields.set("isFocus", false);
     }
 
     void open(const std::string& activity) {
@@ -409,7 +415,6 @@ class SelectLevel : public eng::Scene {
         reviewButton_, reviewLabel_, owl_;
     std::shared_ptr<eng::ImageButton> avatarButton_;
     std::shared_ptr<gx::CustomText> nameText_;
-    std::shared_ptr<eng::Group> stripSlider_;
     std::shared_ptr<eng::ScrollView> tileStrip_;
     std::map<std::string, std::shared_ptr<eng::Image>> tiles_;
 };

@@ -40,9 +40,14 @@ inline constexpr GridVariant kGridTablet{350, 210, -40, 206, 1.38f};   // 1.4 to
 inline constexpr GridVariant kGridExtraWide{350, 185, 0, 200, 1.65f};  // extraWideScreen
 inline constexpr GridVariant kGridOther{350, 200, 0, 200, 1.55f};
 
-// The variant for an aspect ratio (screenWidth / screenHeight).
+// Aspect ratios this close to a limit count as the limit itself: the design area's short side is
+// rounded down to whole units, which lifts a 7:5 window's ratio to 1200 / 857 = 1.40023.
+inline constexpr float kAspectTolerance = 0.0005f;
+
+// The variant for an aspect ratio (screenWidth / screenHeight); the limits 1.4 and 1.46 are
+// compared within kAspectTolerance, so a ratio counting as 1.4 takes the second variant.
 GridVariant gridVariant(float aspect, bool extraWideScreen);
-// The squarer-screen flag: an aspect ratio of 1.4 or less.
+// The squarer-screen flag: an aspect ratio of 1.4 or less, within kAspectTolerance.
 bool isSquarerScreen(float aspect);
 
 // Timings in ms.

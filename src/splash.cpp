@@ -2,9 +2,9 @@
 
 #include "app.h"
 #include "config.h"
-#include "core/profile.h"
 #include "engine/engine.h"
-#include "fileHandler.h"
+#include "gx/cover.h"
+#include "gx/levelup.h"
 
 namespace app::splash {
 
@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kKeptImages[] = {"images/ui/graphs.png", "images/ui/reading.png",
                                        "images/ui/punctuation.png"};
-constexpr double kLevelPoints = 13;
 
 struct SplashModule {
     bool loaded = false;
@@ -80,22 +79,22 @@ class Splash : public eng::Scene {
         eng::physics().start();
         eng::physics().setGravity(0, 4);
 
-        const Metrics& m = g().metrics;
         const BgSizes& bg = g().bg_sizes;
         const float fullW = bg.splash_w / 1.5f, fullH = bg.splash_h / 1.5f;
 
-        auto backdrop = eng::newRect(view(), m.screenMiddleX, m.screenMiddleY, fullW, fullH);
+        // The backdrop, the rays and the studio logo cover the whole screen on every shape.
+        auto backdrop = gx::newFullScreenRect(view(), fullW, fullH);
         backdrop->setFillColor(1, 1, 1);
 
-        rays_ = eng::newImage(view(), "images/bg/rays.jpg", fullW, fullH);
-        place(*rays_, 0);
+        rays_ = gx::newFullScreenImage(view(), "images/bg/rays.jpg", fullW, fullH);
+        rays_->alpha = 0;
 
         title_ = eng::newImage(view(), "images/splash.png", 960.83f, 310.83f);
         place(*title_, 0);
         title_->setScale(0.01f);
 
-        logo_ = eng::newImage(view(), "images/gx.png", fullW, fullH);
-        place(*logo_, 0);
+        logo_ = gx::newFullScreenImage(view(), "images/gx.png", fullW, fullH);
+        logo_->alpha = 0;
     }
 
     void show(eng::ScenePhase phase) override {
@@ -178,10 +177,7 @@ void registerScene() {
 void resizeXP() {
     auto& bar = g().xpbar.bar;
     if (!bar) return;
-    double points =
-        fileHandler::getValue(core::profile::expKey(core::profile::currentId()), 10).numberOr(10);
-    double f = points / kLevelPoints;
-    double amt = f >= 1 ? 1 : f >= 0.75 ? 0.75 : f >= 0.5 ? 0.5 : f >= 0.25 ? 0.25 : 0;
+    const double amt = gx::quarterReached(gx::storedPoints());
     bar->fields.set("amt", amt);
     bar->xScale = amt > 0 ? static_cast<float>(amt) : 0.001f;
     bar->toFront();

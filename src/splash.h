@@ -27,9 +27,9 @@ inline constexpr double kChainMs =
 // Registers the scene "splash".
 void registerScene();
 
-// Sets the bar's fill from the current child's points ("exp_" and the slot, default 10) to the
-// highest quarter of 13 points reached, then brings the bar and the frame to the front. Also
-// reached as g().resizeXP.
+// Sets the bar's fill from the current child's points (gx::storedPoints) to the highest quarter
+// of a level reached, then brings the bar and the frame to the front. Also reached as
+// g().resizeXP.
 void resizeXP();
 
 }  // namespace app::splash

@@ -301,7 +301,7 @@ bool Engine::touch(int id, Phase phase, float x, float y) {
 
 bool Engine::key(const std::string& name, const std::string& phase) {
     bool consumed = input_.key(KeyEvent{name, phase});
-    if (!consumed && name == "back" && phase == "down") exitApplication();
+    if (!consumed && backKeyLeaves_ && name == "back" && phase == "down") exitApplication();
     return consumed;
 }
 

@@ -44,6 +44,13 @@ void collect(const std::shared_ptr<Object>& o, float x, float y, float parentAlp
     if (o->localBounds().contains(p.x, p.y)) out.push_back(o);
 }
 
+// Shown and reachable on the stage: attached up to the root, and visible all the way.
+bool onStage(const Object& o) {
+    const Object* top = &o;
+    while (top->parent()) top = top->parent();
+    return top == &engine().root() && o.visibleOnStage();
+}
+
 }  // namespace
 
 void Input::setFocus(const std::shared_ptr<Object>& object, int id) {
@@ -68,7 +75,7 @@ std::shared_ptr<Object> Input::hitTest(float x, float y) const {
 
 bool Input::touch(int id, Phase phase, float x, float y, double time) {
     if (phase == Phase::Began) touches_[id] = TouchState{x, y};
-    TouchState st = touches_.count(id) ? touches_[id] : TouchState{x, y};
+    TouchState& st = touches_.try_emplace(id, TouchState{x, y}).first->second;
     TouchEvent ev;
     ev.phase = phase;
     ev.x = x;
@@ -79,12 +86,28 @@ bool Input::touch(int id, Phase phase, float x, float y, double time) {
     ev.time = time;
     bool ending = phase == Phase::Ended || phase == Phase::Cancelled;
     bool consumed = false;
-    if (auto f = focus(id)) {
-        ev.target = f.get();
-        if (auto listener = f->onTouch) listener(ev);
+    auto held = focus_.find(id);
+    if (held != focus_.end()) {
+        auto f = held->second.lock();
+        if (!f || f->removed()) {
+            // The focus object went: the rest of this touch reaches nothing.
+            focus_.erase(held);
+            st.swallowed = true;
+        } else if (!onStage(*f)) {
+            // It left the stage unseen: it hears that the touch is over, and nothing more.
+            focus_.erase(held);
+            st.swallowed = true;
+            ev.phase = Phase::Cancelled;
+            ev.target = f.get();
+            if (auto listener = f->onTouch) listener(ev);
+        } else {
+            ev.target = f.get();
+            if (auto listener = f->onTouch) listener(ev);
+        }
         consumed = true;  // a focused touch goes nowhere else, whatever its listener answers
+    } else if (st.swallowed) {
+        consumed = true;
     } else {
-        focus_.erase(id);
         std::vector<std::shared_ptr<Object>> hits;
         collect(std::static_pointer_cast<Object>(engine().root().self()), x, y, 1, hits);
         for (auto& h : hits) {

@@ -76,7 +76,7 @@ Affine Object::localTransform() const {
 
 Affine Object::contentTransform() const {
     Affine t = localTransform();
-    for (const Object* p = parent_; p; p = p->parent_) t = p->localTransform() * t;
+    for (const Group* p = parent_; p; p = p->parent_) t = p->childrenTransform() * t;
     return t;
 }
 
@@ -129,11 +129,16 @@ void Group::detach(Object* child) {
     keep->parent_ = nullptr;
 }
 
+Affine Group::childrenTransform() const {
+    return localTransform() * Affine::translate(-shift_.x, -shift_.y);
+}
+
 Bounds Group::localBounds() const {
     Bounds b = Bounds::none();
+    const Affine shifted = Affine::translate(-shift_.x, -shift_.y);
     for (auto& c : children_) {
         if (!c->isVisible) continue;
-        b = b.united(c->localTransform().apply(c->localBounds()));
+        b = b.united((shifted * c->localTransform()).apply(c->localBounds()));
     }
     if (b.empty()) return Bounds{0, 0, 0, 0};
     return b;

@@ -236,9 +236,11 @@ void drawObject(Ctx& c, const Object& o, const Affine& parentT, float parentAlph
             }
             // Children may be added or removed by nothing during drawing; copy the list anyway
             // so that a child freed elsewhere cannot invalidate the iteration.
+            const Point shift = g.childShift();
+            const Affine childT = t * Affine::translate(-shift.x, -shift.y);
             for (std::size_t i = 0; i < g.numChildren(); ++i) {
                 auto child = g.child(i);
-                if (child) drawObject(c, *child, t, a, use);
+                if (child) drawObject(c, *child, childT, a, use);
             }
             if (g.clip) SDL_RenderSetClipRect(c.r, clip);
             break;

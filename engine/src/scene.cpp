@@ -27,11 +27,23 @@ std::shared_ptr<Scene> Scenes::get(const std::string& name) const {
 }
 
 void Scenes::gotoScene(const std::string& name, SceneChange change) {
-    auto f = factories_.find(name);
-    if (f == factories_.end()) {
+    if (!factories_.count(name)) {
         if (hasEngine()) engine().log("scene: no scene named " + name);
         return;
     }
+    pendingChanges_.push_back({name, change});
+    // Asked from inside a handler: it runs once the change under way is complete.
+    if (busy_ > 0 || settling_) return;
+    if (fading_) {
+        auto running = std::move(fading_);
+        finish(*running);
+    }
+    settle();
+}
+
+void Scenes::start(const std::string& name, SceneChange change) {
+    auto f = factories_.find(name);
+    if (f == factories_.end()) return;
     if (fading_) {
         auto running = std::move(fading_);
         finish(*running);
@@ -39,19 +51,26 @@ void Scenes::gotoScene(const std::string& name, SceneChange change) {
     std::shared_ptr<Scene> from = get(current_);
     bool fresh = (name == current_ && from);
     std::shared_ptr<Scene> to = fresh ? nullptr : get(name);
+    bool made = false;
     if (!to) {
-        to = f->second();
+        {
+            Busy b(busy_);
+            to = f->second();
+        }
         if (!to) return;
         to->name_ = name;
         to->view_ = std::make_shared<Group>();
         to->view_->isVisible = false;
         layer_.insert(to->view_);
         loaded_[name] = to;  // a fresh instance of the current scene replaces the old one here
-        Busy b(busy_);
-        to->create();
+        made = true;
     }
     previous_ = current_;
     current_ = name;
+    if (made) {
+        Busy b(busy_);
+        to->create();
+    }
     to->view_->toFront();
     {
         Busy b(busy_);
@@ -96,15 +115,32 @@ void Scenes::finish(Fade& fade) {
         Busy b(busy_);
         fade.to->show(ScenePhase::Did);
     }
-    flushRemovals();
 }
 
 void Scenes::update(double now) {
-    flushRemovals();
     if (fading_ && now >= fading_->end - 1e-6) {
         auto running = std::move(fading_);
         finish(*running);
     }
+    settle();
+}
+
+void Scenes::settle() {
+    if (settling_ || busy_ > 0) return;
+    settling_ = true;
+    while (!fading_) {
+        if (!pendingRemovals_.empty()) {
+            auto names = std::move(pendingRemovals_);
+            pendingRemovals_.clear();
+            for (auto& n : names) removeNow(n);
+            continue;
+        }
+        if (clearing_ || pendingChanges_.empty()) break;
+        Request next = std::move(pendingChanges_.front());
+        pendingChanges_.erase(pendingChanges_.begin());
+        start(next.name, next.change);
+    }
+    settling_ = false;
 }
 
 void Scenes::destroyInstance(const std::shared_ptr<Scene>& scene) {
@@ -123,6 +159,11 @@ void Scenes::removeScene(const std::string& name) {
         pendingRemovals_.push_back(name);
         return;
     }
+    removeNow(name);
+    settle();
+}
+
+void Scenes::removeNow(const std::string& name) {
     auto it = loaded_.find(name);
     if (it == loaded_.end()) return;
     auto scene = it->second;
@@ -130,17 +171,13 @@ void Scenes::removeScene(const std::string& name) {
     destroyInstance(scene);
 }
 
-void Scenes::flushRemovals() {
-    if (busy_ > 0 || fading_) return;
-    auto names = std::move(pendingRemovals_);
-    pendingRemovals_.clear();
-    for (auto& n : names) removeScene(n);
-}
-
 void Scenes::removeAll() {
+    clearing_ = true;
     std::vector<std::string> names;
     for (auto& [n, s] : loaded_) names.push_back(n);
     for (auto& n : names) removeScene(n);
+    pendingChanges_.clear();
+    clearing_ = false;
 }
 
 }  // namespace eng

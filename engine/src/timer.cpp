@@ -46,13 +46,15 @@ bool Timers::paused(TimerId id) const {
 
 void Timers::fireDue(double now) {
     // Fire the earliest due timer again and again: callbacks may add, cancel or chain timers.
-    // A timer with no delay fires at most once per frame, so it cannot spin.
+    // Timers made during this pass (ids from here on) wait for the next frame, and a repeating
+    // timer with no delay fires at most once per frame, so nothing can spin.
+    const TimerId madeBefore = next_;
     for (int guard = 0; guard < 100000; ++guard) {
         TimerId best = 0;
         double bestDue = std::numeric_limits<double>::infinity();
         std::uint64_t bestOrder = 0;
         for (auto& [id, e] : timers_) {
-            if (e.paused || e.due > now + 1e-6) continue;
+            if (id >= madeBefore || e.paused || e.due > now + 1e-6) continue;
             if (e.due < bestDue || (e.due == bestDue && e.order < bestOrder)) {
                 best = id;
                 bestDue = e.due;

@@ -66,8 +66,14 @@ TweenId Tweens::to(const std::shared_ptr<Object>& object, TweenProps p) {
     add(p.xScale, &Object::xScale, 0);
     add(p.yScale, &Object::yScale, 0);
     add(p.alpha, &Object::alpha, 0);
-    add(p.width, nullptr, 1);
-    add(p.height, nullptr, 2);
+    // Texts and groups take their size from their content: width and height leave them alone.
+    const bool sized = object->kind() != ObjectKind::Text && object->kind() != ObjectKind::Group;
+    if (!sized && (p.width || p.height) && hasEngine())
+        engine().log("tween: width and height do not act on texts and groups; use the scales");
+    if (sized) {
+        add(p.width, nullptr, 1);
+        add(p.height, nullptr, 2);
+    }
     double now = clockNow();
     e.start = now + std::max(0.0, p.delay);
     e.time = std::max(0.0, p.time);
@@ -83,13 +89,13 @@ TweenId Tweens::to(const std::shared_ptr<Object>& object, TweenProps p) {
 void Tweens::advance(double now) {
     // Index loop: completions may add tweens, which run in this same pass from their start time.
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        if (tweens_[i].dead || tweens_[i].paused) continue;
+        if (tweens_[i].dead) continue;
         auto obj = tweens_[i].object.lock();
         if (!obj || obj->removed()) {
-            tweens_[i].dead = true;
+            tweens_[i].dead = true;  // paused or not
             continue;
         }
-        if (now < tweens_[i].start - 1e-6) continue;
+        if (tweens_[i].paused || now < tweens_[i].start - 1e-6) continue;
         Entry* e = &tweens_[i];
         if (!e->started) {
             e->started = true;
@@ -103,7 +109,7 @@ void Tweens::advance(double now) {
         float frac;
         if (e->time <= 0) {
             frac = 1;
-            finished = true;
+            finished = e->iterations > 0;  // an endless one holds its targets
         } else {
             double pass = elapsed / e->time;
             if (e->iterations > 0 && pass >= e->iterations - 1e-9) {
@@ -144,7 +150,7 @@ void Tweens::cancel(TweenId id) {
     each([&](const Entry& e) { return e.id == id; }, [](Entry& e) { e.dead = true; });
 }
 void Tweens::cancel(const Object* object) {
-    each([&](const Entry& e) { return e.raw == object; }, [](Entry& e) { e.dead = true; });
+    each([&](const Entry& e) { return of(e, object); }, [](Entry& e) { e.dead = true; });
 }
 void Tweens::cancelTag(const std::string& tag) {
     each([&](const Entry& e) { return e.tag == tag; }, [](Entry& e) { e.dead = true; });
@@ -168,7 +174,7 @@ void Tweens::pause(TweenId id) {
     setPausedWhere([&](const Entry& e) { return e.id == id; }, true);
 }
 void Tweens::pause(const Object* object) {
-    setPausedWhere([&](const Entry& e) { return e.raw == object; }, true);
+    setPausedWhere([&](const Entry& e) { return of(e, object); }, true);
 }
 void Tweens::pauseTag(const std::string& tag) {
     setPausedWhere([&](const Entry& e) { return e.tag == tag; }, true);
@@ -177,7 +183,7 @@ void Tweens::resume(TweenId id) {
     setPausedWhere([&](const Entry& e) { return e.id == id; }, false);
 }
 void Tweens::resume(const Object* object) {
-    setPausedWhere([&](const Entry& e) { return e.raw == object; }, false);
+    setPausedWhere([&](const Entry& e) { return of(e, object); }, false);
 }
 void Tweens::resumeTag(const std::string& tag) {
     setPausedWhere([&](const Entry& e) { return e.tag == tag; }, false);
@@ -189,9 +195,15 @@ bool Tweens::active(TweenId id) const {
 }
 
 std::size_t Tweens::countFor(const Object* object) const {
-    return static_cast<std::size_t>(
-        std::count_if(tweens_.begin(), tweens_.end(),
-                      [&](const Entry& e) { return e.raw == object && !e.dead; }));
+    return static_cast<std::size_t>(std::count_if(
+        tweens_.begin(), tweens_.end(), [&](const Entry& e) { return of(e, object) && !e.dead; }));
+}
+
+bool Tweens::of(const Entry& e, const Object* object) {
+    if (e.raw != object) return false;
+    // A later object at a freed one's address is not the tween's object; a removed one has none.
+    auto p = e.object.lock();
+    return p && !p->removed();
 }
 
 }  // namespace eng

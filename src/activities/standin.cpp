@@ -6,9 +6,12 @@
 #include "app.h"
 #include "core/lesson.h"
 #include "core/stats.h"
+#include "edu/edu.h"
+#include "edu/slides.h"
 #include "gx/cover.h"
 #include "gx/exit_ui.h"
 #include "gx/levelup.h"
+#include "gx/reward.h"
 #include "gx/stats.h"
 #include "gx/text.h"
 #include "gx/voice.h"
@@ -62,6 +65,21 @@ void StandIn::show(eng::ScenePhase phase) {
         if (auto s = self.lock()) s->nextGame();
     };
     if (!exit_) exit_ = gx::makeExitUI(*view());
+    if (edu::slideCount(key_) > 0) {
+        // The teaching panel; while its board is down the answer buttons take no taps.
+        eng::timers().after(kPanelDelay, [self](const eng::TimerEvent&) {
+            auto s = self.lock();
+            if (!s || !s->isShown_) return;
+            edu::build(
+                *s->view(), s->key_,
+                [self] {
+                    if (auto a = self.lock()) a->panelDown_ = true;
+                },
+                [self] {
+                    if (auto a = self.lock()) a->panelDown_ = false;
+                });
+        });
+    }
 
     double delay = facts ? facts->firstRoundDelay : 0;
     if (delay <= 0) {
@@ -74,17 +92,20 @@ void StandIn::show(eng::ScenePhase phase) {
 }
 
 void StandIn::hide(eng::ScenePhase phase) {
-    if (phase == eng::ScenePhase::Will)
+    if (phase == eng::ScenePhase::Will) {
         gx::stopSFX();
-    else
+        edu::cleanup();
+    } else
         isShown_ = false;
 }
 
 void StandIn::nextGame() {
     if (!isShown_) return;
-    // The level-up reward will take the round's place here; its screen calls nextGame when it
-    // closes.
-    if (gx::checkLevelUp()) return;
+    // The level-up reward takes the round's place; its screen calls nextGame when it closes.
+    if (gx::checkLevelUp()) {
+        gx::pickSticker();
+        return;
+    }
     if (core::lesson::checkLessonPlan(name())) {
         core::lesson::nextLesson();
         return;
@@ -170,9 +191,10 @@ void StandIn::startRound() {
 }
 
 void StandIn::answer(bool right) {
-    if (!isShown_ || roundOver_) return;
+    if (!isShown_ || roundOver_ || panelDown_) return;
     roundOver_ = true;
     gx::statsAdd(name(), right ? "correct" : "wrong");
+    if (right) gx::addExp(1);
     std::string caption = right ? gx::playShortCongrats() : gx::playTryAgain();
     gx::setCustomText(*caption_, caption.empty() ? std::string(" ") : caption);
     auto self = weakSelf();

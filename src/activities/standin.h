@@ -6,9 +6,11 @@
 // global nextGame (a weak reference to this scene: it does nothing once the scene has hidden or
 // gone), makes the exit button (spelling makes it already in "will") and starts the first round.
 // Each answer is recorded with statsAdd as "correct" or "wrong", answered with a praise or
-// try-again clip, and 1500 ms later nextGame asks the level-up gate, then the lesson-plan gate,
-// and otherwise starts the next round. Hide "will" stops every clip but the music; hide "did"
-// clears isShown.
+// try-again clip (a right one also earns 1 experience point), and 1500 ms later nextGame asks the
+// level-up gate (a complete level shows the level-up reward instead of the round), then the
+// lesson-plan gate, and otherwise starts the next round. An activity with a teaching panel
+// builds it 500 ms after show "did"; while its board is down the answer buttons take no taps.
+// Hide "will" stops every clip but the music and cleans the panel up; hide "did" clears isShown.
 #pragma once
 
 #include <memory>
@@ -22,6 +24,8 @@ class StandIn : public eng::Scene {
   public:
     // The time from an answer to the next call of nextGame.
     static constexpr double kAnswerPause = 1500;
+    // From show "did" to the teaching panel's build.
+    static constexpr double kPanelDelay = 500;
 
     explicit StandIn(std::string activityKey);
 
@@ -29,7 +33,7 @@ class StandIn : public eng::Scene {
     void show(eng::ScenePhase phase) override;
     void hide(eng::ScenePhase phase) override;
 
-    // The round driver: nothing unless shown; else the level-up gate, the lesson-plan gate, or
+    // The round driver: nothing unless shown; else the level-up reward, the lesson-plan gate, or
     // the next round.
     void nextGame();
 
@@ -38,6 +42,8 @@ class StandIn : public eng::Scene {
     // Rounds started in this visit (the first is 1).
     int round() const { return round_; }
     bool roundOver() const { return roundOver_; }
+    // The teaching panel's board is down (between its onOpen and onClose).
+    bool panelDown() const { return panelDown_; }
     // The answer buttons and the exit button (null before they are made).
     std::shared_ptr<eng::Group> rightButton() const { return right_; }
     std::shared_ptr<eng::Group> wrongButton() const { return wrong_; }
@@ -54,6 +60,7 @@ class StandIn : public eng::Scene {
     std::string key_;
     bool isShown_ = false;
     bool roundOver_ = true;
+    bool panelDown_ = false;
     int round_ = 0;
     std::shared_ptr<eng::Group> counter_, caption_;
     std::shared_ptr<eng::Group> right_, wrong_;

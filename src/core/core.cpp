@@ -45,6 +45,10 @@ bool& loaded() {
 
 void init(const std::vector<std::string>&) {}
 
+void showKidsView() {
+    kids::showView();
+}
+
 bool BackEntry::operator()(const eng::TouchEvent& event) const {
     if (!s_ || s_->done) return true;
     if (s_->when == Closes::OnEnded && event.phase != eng::Phase::Ended) return true;

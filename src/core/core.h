@@ -23,6 +23,9 @@ bool& loaded();
 // Does nothing yet.
 void init(const std::vector<std::string>& games);
 
+// Opens the child's corner (kids::showView).
+void showKidsView();
+
 // When an overlay's close function acts: only on a touch-like event of phase "ended" (so it can
 // also be the exit picture's touch listener), or on any call at all.
 enum class Closes { OnEnded, OnAnyCall };

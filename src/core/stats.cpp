@@ -40,6 +40,8 @@ struct StatsState {
     eng::TimerId minuteTimer = 0;
     eng::ListenerId exitListener = 0;
     eng::Engine* engine = nullptr;  // the engine the timer and the listener belong to
+    std::vector<std::pair<ExitWriteId, std::function<void()>>> exitWrites;
+    ExitWriteId nextExitWrite = 1;
 
     StatsState() = default;
     StatsState(const StatsState&) = delete;
@@ -165,11 +167,13 @@ class Statement {
 
     bool isNull(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
     std::int64_t integer(int col) const { return sqlite3_column_int64(stmt_, col); }
-    std::string text(int col) const {
+    // The text of a column, valid until the next row.
+    std::string_view view(int col) const {
         auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
-        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col)))
-                 : std::string();
+        return p ? std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col)))
+                 : std::string_view();
     }
+    std::string text(int col) const { return std::string(view(col)); }
 
   private:
     void check(int rc) {
@@ -211,12 +215,18 @@ bool ready() {
             return false;
         }
     }
-    Statement tables(
-        "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('stats', "
-        "'stickers')",
-        false);
-    if (!tables.row()) return false;
-    if (tables.integer(0) < 2 &&
+    std::int64_t tables = 0;
+    {
+        // Finished before anything is written: a write lock asked for while this connection
+        // still reads would be refused at once instead of waited for.
+        Statement count(
+            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('stats', "
+            "'stickers')",
+            false);
+        if (!count.row()) return false;
+        tables = count.integer(0);
+    }
+    if (tables < 2 &&
         !(Statement(kCreateStats, false).run() && Statement(kCreateStickers, false).run()))
         return false;
     s.ready = true;
@@ -309,14 +319,20 @@ void load() {
     if (s.engine == &eng::engine() && s.exitListener) eng::runtime().removeListener(s.exitListener);
     s.engine = &eng::engine();
     s.exitListener = eng::runtime().addSystemListener([](const eng::SystemEvent& e) {
-        if (e.type == "applicationExit") closeDatabase();
+        if (e.type != "applicationExit") return;
+        auto writes = st().exitWrites;
+        for (auto& [id, write] : writes)
+            if (write) write();
+        closeDatabase();
     });
 
     s.path = eng::files().document("data.db").string();
     s.lockedOut = false;
     sqlite3* db = nullptr;
+    // One thread uses the connection: no locking around every call (a fifth of a report's time).
     int rc =
-        sqlite3_open_v2(s.path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(s.path.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
@@ -351,6 +367,16 @@ void closeDatabase() {
 
 bool isOpen() {
     return st().db != nullptr;
+}
+
+ExitWriteId addExitWrite(std::function<void()> write) {
+    auto& s = st();
+    s.exitWrites.emplace_back(s.nextExitWrite, std::move(write));
+    return s.nextExitWrite++;
+}
+
+void removeExitWrite(ExitWriteId id) {
+    std::erase_if(st().exitWrites, [id](const auto& w) { return w.first == id; });
 }
 
 void startLesson(const std::string& activityKey) {
@@ -409,6 +435,21 @@ void init(int slot, const std::string& activityKey, const std::string& date, int
 
 void deleteUser(int slot) {
     Statement("DELETE FROM stats WHERE uid = ?").bind(slot).run();
+}
+
+void forEachSession(int slot, const std::function<void(const SessionRow&)>& fn) {
+    Statement q(
+        "SELECT lesson, date, \"right\", wrong, min_played FROM stats WHERE uid = ? ORDER BY id");
+    q.bind(slot);
+    SessionRow r;
+    while (q.row()) {
+        r.lesson = q.view(0);
+        r.date = q.view(1);
+        r.right = q.integer(2);
+        r.wrong = q.integer(3);
+        r.minPlayed = q.integer(4);
+        fn(r);
+    }
 }
 
 StarTable getStars() {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -70,6 +71,12 @@ void load();
 void closeDatabase();
 bool isOpen();
 
+// A write that must reach the database before it closes at the program's exit (a screen that
+// holds unsaved changes registers one while it is open). Exit writes run in the order added.
+using ExitWriteId = std::uint64_t;
+ExitWriteId addExitWrite(std::function<void()> write);
+void removeExitWrite(ExitWriteId id);
+
 // A new session of the current child in an activity, dated today, with 1 minute. Every 60 s
 // while the scene named by the activity stays current, the session's row gains a minute; the
 // first tick that finds another scene current ends the counting. A new session ends the last one.
@@ -83,6 +90,15 @@ void init(int slot, const std::string& activityKey, const std::string& date, int
           int wrong);
 // Deletes every session row of the slot (its stickers stay).
 void deleteUser(int slot);
+
+// One session row as the report reads it; its texts are valid during the call only.
+struct SessionRow {
+    std::string_view lesson, date;
+    std::int64_t right = 0, wrong = 0, minPlayed = 0;
+};
+// Calls fn with every session row of the slot, in the order the sessions were stored (oldest
+// first).
+void forEachSession(int slot, const std::function<void(const SessionRow&)>& fn);
 
 // a + b for counts read from the database (outside input), held at the ends of the 64-bit range
 // instead of overflowing.

@@ -54,6 +54,30 @@ void rockLeg(const Weak& h, float angle, double ms, int jitter, bool legA) {
     eng::tweens().to(o, std::move(p));
 }
 
+void wobbleLeg(const Weak& h, double ms, bool legA) {
+    auto o = h.get();
+    if (!o) return;
+    const float d = legA ? 0.03f : -0.03f;
+    eng::TweenProps p;
+    p.rotation = legA ? 2.f : -2.f;
+    p.xScale = o->xScale - d;
+    p.yScale = o->yScale + d;
+    p.time = ms;
+    p.onComplete = [h, ms, legA] { wobbleLeg(h, ms, !legA); };
+    eng::tweens().to(o, std::move(p));
+}
+
+void slowSpinTurn(const Weak& h, double ms, float turn) {
+    auto o = h.get();
+    if (!o) return;
+    o->rotation = 0;
+    eng::TweenProps p;
+    p.rotation = turn;
+    p.time = ms;
+    p.onComplete = [h, ms, turn] { slowSpinTurn(h, ms, turn); };
+    eng::tweens().to(o, std::move(p));
+}
+
 constexpr std::array<float, 8> kShakeAngles = {-5, 5, -5, 5, -5, 5, -5, 0};
 constexpr double kShakeLegMs = 200;
 
@@ -113,6 +137,19 @@ void rock(const eng::ObjectPtr& object, float angle, double ms, std::optional<in
     if (!object) return;
     int dir = startDirection ? *startDirection : eng::random().between(1, 2);
     rockLeg(Weak(object), angle, ms, jitter, dir == 1);
+}
+
+void germWobble(const eng::ObjectPtr& object) {
+    if (!object) return;
+    double ms = eng::random().between(600, 1200);
+    wobbleLeg(Weak(object), ms, eng::random().coin());
+}
+
+void slowSpin(const eng::ObjectPtr& object) {
+    if (!object) return;
+    float turn = eng::random().coin() ? 360.f : -360.f;
+    double ms = eng::random().between(12000, 18000);
+    slowSpinTurn(Weak(object), ms, turn);
 }
 
 void spin(const eng::ObjectPtr& object, const std::string& direction, bool force) {

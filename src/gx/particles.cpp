@@ -65,6 +65,19 @@ void fadeAndRemove(const eng::ObjectPtr& object, double wait, double fade) {
 
 }  // namespace
 
+eng::BodyDef particleBody(float radius, float density) {
+    eng::BodyDef body;
+    body.type = eng::BodyType::Dynamic;
+    body.shape = eng::BodyShape::Circle;
+    body.radius = radius;
+    body.density = density;
+    body.friction = 0.3f;
+    body.bounce = 0.2f;
+    body.category = kParticleCategory;
+    body.mask = kParticleMask;
+    return body;
+}
+
 void createParticles(const std::shared_ptr<eng::Group>& group, const std::string& kind,
                      const Tint& colour, int count, float x, float y) {
     const bool dots = kind == "dots";
@@ -82,16 +95,7 @@ void createParticles(const std::shared_ptr<eng::Group>& group, const std::string
         p->rotation = static_cast<float>(rnd(1, 360));
         tintParticle(*p, kind, colour);
 
-        eng::BodyDef body;
-        body.type = eng::BodyType::Dynamic;
-        body.shape = eng::BodyShape::Circle;
-        body.radius = p->width() / 2;
-        body.density = 0.01f;
-        body.friction = 0.3f;
-        body.bounce = 0.2f;
-        body.category = kParticleCategory;
-        body.mask = kParticleMask;
-        eng::physics().addBody(p, body);
+        eng::physics().addBody(p, particleBody(p->width() / 2));
 
         float vx, vy;
         if (isKind(kind, "leaf", "leafs")) {

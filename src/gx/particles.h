@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/object.h"
+#include "engine/physics.h"
 #include "gx/palettes.h"
 
 namespace app::gx {
@@ -17,6 +18,10 @@ struct Rgb {
 };
 // No colour, a name of particlePalette(), or an RGB list.
 using Tint = std::variant<std::monostate, std::string, Rgb>;
+
+// The body of a particle and of every flying decoration: dynamic, a circle of radius, friction
+// 0.3, bounce 0.2, and a collision category and mask that meet no body of the program.
+eng::BodyDef particleBody(float radius, float density = 0.01f);
 
 // Particle kinds: "dots" or "bubble" (circles of radius 4 to 12), "star" or "stars", "leaf" or
 // "leafs", "butterfly", and any other kind a feather ("feathers" is the one in use).

@@ -44,6 +44,14 @@ std::vector<int> getUniqueNumbers(int min, int max, int count, const std::vector
     return out;
 }
 
+std::shared_ptr<eng::Image> newImageAt(eng::Parent parent, const std::string& path, float w,
+                                       float h, float x, float y) {
+    auto img = eng::newImage(parent, path, w, h);
+    img->x = x;
+    img->y = y;
+    return img;
+}
+
 double distanceBetween(double x1, double y1, double x2, double y2) {
     double dx = x2 - x1, dy = y2 - y1;
     return std::sqrt(dx * dx + dy * dy);

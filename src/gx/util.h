@@ -2,6 +2,7 @@
 // Every random choice draws from the program's one generator, eng::random().
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,10 @@ void shuffle(std::vector<T>& list) {
         if (i != j) std::swap(list[i - 1], list[j - 1]);
     }
 }
+
+// An image of path drawn at w by h units in parent (the stage when null), centred on (x, y).
+std::shared_ptr<eng::Image> newImageAt(eng::Parent parent, const std::string& path, float w,
+                                       float h, float x, float y);
 
 // The straight-line distance between two points.
 double distanceBetween(double x1, double y1, double x2, double y2);

@@ -79,12 +79,7 @@ std::string playPraise(bool PraiseClip::*column) {
         if (row.*column) rows.push_back(&row);
     const PraiseClip& pick =
         *rows[static_cast<std::size_t>(eng::random().upTo(static_cast<int>(rows.size())) - 1)];
-    auto sound = eng::audio().loadSound(std::string("voices/general/") + pick.clip + ".mp3");
-    if (sound) {
-        eng::PlayOptions options;
-        options.onComplete = [sound](const eng::AudioDone&) { releaseLater(sound); };
-        if (eng::audio().play(sound, std::move(options)) == 0) eng::audio().dispose(sound);
-    }
+    playClip(std::string("voices/general/") + pick.clip + ".mp3");
     return pick.caption;
 }
 
@@ -99,6 +94,14 @@ void sayWords(const std::vector<std::string>& clips) {
     q->id = ++voiceState().queues;
     q->clips = clips;
     playNext(q);
+}
+
+void playClip(const std::string& path) {
+    auto sound = eng::audio().loadSound(path);
+    if (!sound) return;
+    eng::PlayOptions options;
+    options.onComplete = [sound](const eng::AudioDone&) { releaseLater(sound); };
+    if (eng::audio().play(sound, std::move(options)) == 0) eng::audio().dispose(sound);
 }
 
 void stopSFX() {

@@ -22,6 +22,11 @@ void sayWords(const std::vector<std::string>& clips);
 // Stops every channel from 2 up: every sound but the music on channel 1.
 void stopSFX();
 
+// Plays the sound file at path (a resource path, "voices/stickers/newbackground.mp3") once on a
+// free channel, outside the voice queue, and releases it a little after it ends; nothing when it
+// cannot be loaded or played.
+void playClip(const std::string& path);
+
 // Plays a random clip of the praise table's column on a free channel and returns its caption.
 std::string playCongrats();
 std::string playShortCongrats();

@@ -278,4 +278,25 @@ TEST_F(ExitTest, AnArmedButtonWhoseSceneIsRemovedIsLeftAlone) {
     EXPECT_EQ(e().scenes().currentName(), "selectLevel");
 }
 
+TEST_F(ExitTest, AButtonHeldWhileAPlanMovesOnIsNotPressedUnseen) {
+    startPlan({{"moon", 1, 0}, {"earth", 1, 0}});
+    auto held = button;
+    // The round is answered with one finger; the other rests on the exit button while the plan
+    // moves on to the next activity, and lifts only once the old scene has hidden.
+    auto b = activity->rightButton()->contentBounds();
+    e().touch(1, eng::Phase::Began, (b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    e().touch(1, eng::Phase::Ended, (b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    const app::Metrics& m = app::g().metrics;
+    e().touch(0, eng::Phase::Began, m.screenRight - 74, m.screenTop + 74);
+    advance(app::activities::StandIn::kAnswerPause + lesson::kMoveFade + 50);
+    ASSERT_EQ(e().scenes().currentName(), "earth");
+    ASSERT_FALSE(held->visibleOnStage());
+    e().touch(0, eng::Phase::Ended, m.screenRight - 74, m.screenTop + 74);
+    EXPECT_EQ(clicks(), 0);
+    EXPECT_FALSE(held->fields.flag("activated"));
+    EXPECT_FALSE(held->pressed());
+    grabExitButton();
+    EXPECT_FALSE(armed()) << "the new scene's button heard nothing of that touch";
+}
+
 }  // namespace

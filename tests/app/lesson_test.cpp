@@ -10,6 +10,7 @@
 #include "app.h"
 #include "core/lesson.h"
 #include "engine/engine.h"
+#include "fileHandler.h"
 #include "main.h"
 #include "selectLevel.h"
 #include "splash.h"
@@ -54,6 +55,8 @@ class LessonTest : public testing_support::AppTest {
     void SetUp() override {
         AppTest::SetUp();
         e().setWallTime(1710410400);  // a known day
+        // No level-up reward comes between the rounds these plans count.
+        app::fileHandler::setValue("profile_setting1_1", false);
         app::Options o;
         o.seed = 21;
         app::startUp(o);

@@ -316,6 +316,76 @@ TEST_F(MenuTest, WhileOneTileWaitsAReleaseOnAnotherDoesNothing) {
     EXPECT_EQ(e().scenes().currentName(), "spelling");
 }
 
+TEST_F(MenuTest, AFingerRestingOnATileThroughAVisitOpensNothingWhenItLifts) {
+    start();
+    // One finger rests on Fractions while another opens Spelling.
+    auto a = centreOf(*tile("fractions"));
+    e().touch(1, eng::Phase::Began, a.x, a.y);
+    ASSERT_FLOAT_EQ(tile("fractions")->xScale, 0.98f);
+    tapTile("spelling");
+    advance(sl::kOpenDelay + sl::kOpenFade + 50);
+    ASSERT_EQ(e().scenes().currentName(), "spelling");
+    EXPECT_FLOAT_EQ(tile("fractions")->xScale, 1) << "the press ended when the menu left";
+    leaveActivity();
+    e().touch(1, eng::Phase::Ended, a.x, a.y);
+    advance(sl::kOpenDelay + sl::kOpenFade + 50);
+    EXPECT_EQ(e().scenes().currentName(), "selectLevel");
+    EXPECT_FALSE(e().scenes().isLoaded("fractions"));
+    EXPECT_EQ(plays("sounds/pop.mp3"), 1);
+}
+
+TEST_F(MenuTest, TheOwlSwallowsTheTouchesThatLandOnIt) {
+    start();
+    // Its feet stand on the top edge of the Fractions tile.
+    auto owl = imageIn(menuView(), "images/owl.png");
+    ASSERT_TRUE(owl);
+    auto b = owl->contentBounds();
+    auto t = tile("fractions")->contentBounds();
+    const float x = (b.xMin + b.xMax) / 2, y = b.yMax - 5;
+    ASSERT_TRUE(t.contains(x, y));
+    tap(x, y);
+    advance(sl::kOpenDelay + sl::kOpenFade + 50);
+    EXPECT_EQ(e().scenes().currentName(), "selectLevel");
+    EXPECT_EQ(plays("sounds/pop.mp3"), 0);
+    // Below its feet the tile opens as ever.
+    tap(x, b.yMax + 20);
+    advance(sl::kOpenDelay + sl::kOpenFade + 50);
+    EXPECT_EQ(e().scenes().currentName(), "fractions");
+}
+
+class MenuWideShapes : public MenuTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(MenuWideShapes, TheTilesUnderTheLoadingCoverCannotBeDragged) {
+    restart(GetParam().first, GetParam().second);
+    start();
+    ASSERT_FALSE(app::g().extraWideScreen);
+    const app::Metrics& m = app::g().metrics;
+    ASSERT_GT(m.screenWidth, app::g().bg_sizes.w / 1.25f) << "the plain size leaves the sides";
+    tapTile("geometry");
+    // While the cover is up, drags from both edges of the screen move nothing.
+    for (float x : {m.screenLeft + 4, m.screenRight - 4}) {
+        const float y = m.screenMiddleY;
+        e().touch(0, eng::Phase::Began, x, y);
+        for (int i = 1; i <= 4; ++i) {
+            advance(34);
+            e().touch(0, eng::Phase::Moved, x + (x < m.screenMiddleX ? 60.f : -60.f) * i, y);
+        }
+        e().touch(0, eng::Phase::Ended, x, y);
+    }
+    EXPECT_FLOAT_EQ(strip()->contentPosition().x, 0);
+    EXPECT_FALSE(strip()->moving());
+    advance(sl::kOpenDelay);
+    EXPECT_EQ(e().scenes().currentName(), "geometry");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuWideShapes,
+                         testing::Values(std::pair{1820, 1000}, std::pair{1900, 1000},
+                                         std::pair{1998, 1000}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
+
 // ---- Music, gravity, flags -------------------------------------------------------------------
 
 TEST_F(MenuTest, TheMusicLoopsOnChannelOneAtTheMenusLevel) {
@@ -457,8 +527,10 @@ TEST(MenuGrid, TheVariantFollowsTheAspectRatio) {
         bool squarer;
     } cases[] = {
         {1.3333f, false, kSquarer, true}, {1.399f, false, kSquarer, true},
-        {1.4f, false, kTablet, true},     {1.4002f, false, kTablet, false},
-        {1.459f, false, kTablet, false},  {1.46f, false, kOther, false},
+        {1.4f, false, kTablet, true},     {1.4002f, false, kTablet, true},  // 7:5 counts as 1.4
+        {1.3997f, false, kTablet, true},  {1.4006f, false, kTablet, false},
+        {1.3994f, false, kSquarer, true}, {1.459f, false, kTablet, false},
+        {1.4597f, false, kOther, false},  {1.46f, false, kOther, false},
         {1.5f, false, kOther, false},     {1.9f, false, kOther, false},
         {2.f, true, kExtraWide, false},   {2.22f, true, kExtraWide, false},
     };
@@ -515,9 +587,9 @@ TEST_P(MenuScreens, TilesLabelsAndOwlStandOnTheGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens,
-                         testing::Values(Screen{1024, 768, kSquarer, true},   // 1200 x 900
-                                         Screen{1400, 1000, kTablet, false},  // 1200 x 857
-                                         Screen{1460, 1000, kOther, false},   // 1200 x 821
+                         testing::Values(Screen{1024, 768, kSquarer, true},  // 1200 x 900
+                                         Screen{1400, 1000, kTablet, true},  // 1200 x 857
+                                         Screen{1460, 1000, kOther, false},  // 1200 x 821
                                          Screen{1200, 800, kOther, false},
                                          Screen{1600, 800, kExtraWide, false},
                                          Screen{2400, 1080, kExtraWide, false}),

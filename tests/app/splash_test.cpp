@@ -194,4 +194,30 @@ TEST_F(SplashTest, TheBarBelongsToTheCurrentChild) {
     EXPECT_EQ(e().tweens().countFor(xp.bar.get()), 0u);
 }
 
+TEST_F(SplashTest, ItsBackdropAndPicturesCoverEveryWindowShape) {
+    // 3:2, 4:3, between 1.8 and 2 (where the plain size leaves the sides bare), 2:1 and wider.
+    const std::pair<int, int> shapes[] = {{1200, 800},  {1024, 768}, {1800, 1000},
+                                          {1900, 1000}, {1600, 800}, {2600, 1000}};
+    for (auto [w, h] : shapes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        restart(w, h);
+        start();
+        const app::Metrics& m = app::g().metrics;
+        auto view = e().scenes().get("splash")->view();
+        int checked = 0;
+        for (const auto& c : view->children()) {
+            auto* img = dynamic_cast<eng::Image*>(c.get());
+            if (img && img->path() == "images/splash.png") continue;  // the title
+            SCOPED_TRACE(img ? img->path() : "the backdrop");
+            auto b = c->contentBounds();
+            EXPECT_LE(b.xMin, m.screenLeft + 0.01f);
+            EXPECT_GE(b.xMax, m.screenRight - 0.01f);
+            EXPECT_LE(b.yMin, m.screenTop + 0.01f);
+            EXPECT_GE(b.yMax, m.screenBottom - 0.01f);
+            ++checked;
+        }
+        EXPECT_EQ(checked, 3) << "the white backdrop, the rays and the studio logo";
+    }
+}
+
 }  // namespace

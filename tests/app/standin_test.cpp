@@ -1,5 +1,6 @@
 // The stand-in activities: what each of the eighteen scenes does for the shell (the session, the
-// title, the rounds and their answers, the round driver nextGame, the exit button, the clean-up).
+// title, the rounds and their answers, the round driver nextGame, the exit button, the teaching
+// panel it hosts, the clean-up).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +11,10 @@
 #include "app.h"
 #include "core/lesson.h"
 #include "core/stats.h"
+#include "edu/edu.h"
 #include "engine/engine.h"
+#include "fileHandler.h"
+#include "gx/reward.h"
 #include "gx/text.h"
 #include "gx/voice.h"
 #include "main.h"
@@ -18,11 +22,13 @@
 #include "splash.h"
 #include "support/app_fixture.h"
 #include "support/db_rows.h"
+#include "support/display_find.h"
 
 namespace {
 
 using app::activities::StandIn;
 using testing_support::Rows;
+namespace edu = app::edu;
 
 class StandInTest : public testing_support::AppTest {
   protected:
@@ -174,6 +180,132 @@ TEST_F(StandInTest, LeavingStopsEveryClipButTheMusic) {
     e().scenes().gotoScene("selectLevel");
     EXPECT_FALSE(e().audio().isActive(voice));
     EXPECT_TRUE(e().audio().isPlaying(1)) << "the music plays on";
+}
+
+TEST_F(StandInTest, TheTeachingPanelComesHalfASecondAfterShowAndPausesTheAnswers) {
+    auto a = go("geometry");
+    ASSERT_TRUE(a);
+    advance(StandIn::kPanelDelay - 40);
+    EXPECT_FALSE(edu::isBuilt());
+    advance(80);
+    ASSERT_TRUE(edu::isBuilt());
+    EXPECT_EQ(edu::group()->parent(), a->view().get());
+    advance(600);
+
+    press(*edu::current()->tab.get());
+    EXPECT_TRUE(a->panelDown());
+    advance(320);
+    // The board swallows the tap where the right answer is, and the answer itself is paused.
+    press(*a->rightButton());
+    EXPECT_EQ(sessions(), (Rows{"geometry|0|0"}));
+    press(*edu::current()->hideLabel.get());
+    EXPECT_FALSE(a->panelDown());
+    advance(320);
+    press(*a->rightButton());
+    EXPECT_EQ(sessions(), (Rows{"geometry|1|0"}));
+
+    // Leaving cleans the panel up; the scene's removal by the menu leaves nothing to act on.
+    press(*edu::current()->tab.get());
+    EXPECT_TRUE(a->panelDown());
+    e().scenes().gotoScene("selectLevel");
+    EXPECT_FALSE(edu::isBuilt());
+    EXPECT_FALSE(e().scenes().isLoaded("geometry"));
+    EXPECT_FALSE(edu::group());
+    edu::show(50);
+    edu::hide();
+    advance(2000);
+}
+
+TEST_F(StandInTest, OnlyTheFifteenActivitiesWithSlidesBuildATeachingPanel) {
+    struct Case {
+        const char* key;
+        bool panel;
+    };
+    for (const Case c : {Case{"reading", false}, Case{"wordprobs", false}, Case{"spelling", true},
+                         Case{"magnets", true}}) {
+        SCOPED_TRACE(c.key);
+        auto a = go(c.key);
+        advance(StandIn::kPanelDelay + 100);
+        EXPECT_EQ(edu::isBuilt(), c.panel);
+        EXPECT_EQ(edu::group() != nullptr && edu::group()->parent() == a->view().get(), c.panel);
+        e().scenes().gotoScene("selectLevel");
+        EXPECT_FALSE(edu::isBuilt()) << "every activity's hide cleans up";
+    }
+}
+
+TEST_F(StandInTest, AnActivityLeftBeforeItsTeachingPanelIsDueBuildsNone) {
+    go("earth");
+    advance(200);
+    e().scenes().gotoScene("selectLevel");
+    advance(StandIn::kPanelDelay);
+    EXPECT_FALSE(edu::isBuilt());
+    EXPECT_FALSE(edu::group());
+}
+
+}  // namespace
+
+namespace {
+
+class StandInRewardTest : public StandInTest {
+  protected:
+    // The level-up reward's screen, when one is shown: the stage group with the tray.
+    std::shared_ptr<eng::Group> rewardScreen() {
+        for (auto& c : e().stage().children())
+            if (auto g = std::dynamic_pointer_cast<eng::Group>(c))
+                if (testing_support::imageOf(*g, "images/ui/stickeroverlay.png")) return g;
+        return nullptr;
+    }
+    double points() { return app::fileHandler::getValue("exp_1", -1).numberOr(-1); }
+    void takeASticker() {
+        auto screen = rewardScreen();
+        ASSERT_TRUE(screen);
+        advance(500);
+        std::shared_ptr<eng::Object> item;
+        for (auto& c : screen->children())
+            if (c->onTouch && c != screen->child(0)) item = c;
+        ASSERT_TRUE(item);
+        auto p = testing_support::centreOf(*item);
+        e().touch(0, eng::Phase::Began, p.x, p.y);
+        e().touch(0, eng::Phase::Moved, 600, 300);
+        e().touch(0, eng::Phase::Ended, 600, 300);
+        advance(app::gx::kStickerRewardEndMs + 40);
+        EXPECT_TRUE(screen->removed());
+    }
+};
+
+TEST_F(StandInRewardTest, RightAnswersEarnPointsAndAFullLevelBringsTheRewardFirst) {
+    auto a = go("fractions");
+    ASSERT_EQ(a->round(), 1);
+    EXPECT_DOUBLE_EQ(points(), 10) << "a new child";
+    press(*a->wrongButton());
+    advance(StandIn::kAnswerPause);
+    EXPECT_DOUBLE_EQ(points(), 10) << "nothing for a wrong answer";
+    for (int i = 1; i <= 3; ++i) {
+        press(*a->rightButton());
+        EXPECT_DOUBLE_EQ(points(), 10 + i);
+        advance(StandIn::kAnswerPause);
+    }
+    EXPECT_TRUE(rewardScreen()) << "the reward instead of the next round";
+    EXPECT_EQ(a->round(), 4);
+    EXPECT_DOUBLE_EQ(points(), 0);
+    takeASticker();
+    EXPECT_EQ(a->round(), 5) << "the reward's close starts the round";
+    EXPECT_EQ(query("SELECT count(*) FROM stickers"), (Rows{"1"}));
+}
+
+TEST_F(StandInRewardTest, PointsLeftAboveALevelGiveTheRewardOnEnteringAndCountNoPlanRound) {
+    app::fileHandler::setValue("exp_1", "12.5");
+    app::core::lesson::plan() = {{"moon", 5, 0}};
+    app::core::lesson::idx() = 1;
+    auto a = go("moon");
+    EXPECT_TRUE(rewardScreen());
+    EXPECT_EQ(a->round(), 0);
+    EXPECT_DOUBLE_EQ(points(), 0);
+    EXPECT_EQ(app::core::lesson::plan()[0].started, 0) << "the call that led to the reward";
+    takeASticker();
+    EXPECT_EQ(a->round(), 1);
+    EXPECT_EQ(app::core::lesson::plan()[0].started, 1) << "the call after it counts";
+    app::core::lesson::plan().clear();
 }
 
 }  // namespace

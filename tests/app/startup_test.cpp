@@ -117,4 +117,23 @@ TEST_F(StartUpTest, BuildsWithoutABackKeyListenNoKeys) {
     }
 }
 
+TEST_F(StartUpTest, OnlyTheBuildsWithABackKeyLeaveByIt) {
+    // Back on the menu with nothing open: the back-key builds leave, the others (and a build of
+    // an unknown name) do nothing at all.
+    const std::pair<const char*, bool> builds[] = {{"android", true}, {"kindle", true},
+                                                   {"generic", true}, {"ios", false},
+                                                   {"mac", false},    {"tvbox", false}};
+    for (auto [build, leaves] : builds) {
+        SCOPED_TRACE(build);
+        restart();
+        events.clear();
+        start(build);
+        toMenu();
+        ASSERT_EQ(e().scenes().currentName(), "selectLevel");
+        EXPECT_FALSE(e().key("back"));
+        EXPECT_EQ(e().quitRequested(), leaves);
+        EXPECT_EQ(exits(), leaves ? 1 : 0);
+    }
+}
+
 }  // namespace

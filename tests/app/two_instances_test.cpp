@@ -32,7 +32,10 @@ TEST(TwoInstances, PlayingAtOnceOnOneFolderRecordEveryAnswer) {
     std::ofstream(dir / "right.txt") << playScript(297, 400, kAnswers);  // Fractions, right
     std::ofstream(dir / "wrong.txt") << playScript(647, 800, kAnswers);  // Remainders, wrong
 
-    // Both start on an empty folder at the same moment, so both also make the database at once.
+    // The child earns no rewards, so that no level-up screen stops the right answers.
+    fs::create_directories(docs);
+    std::ofstream(docs / "profile_setting1_1.txt") << "false";
+    // Both start on a folder without a database at the same moment, so both also make it at once.
     auto right = std::make_unique<testing_support::Program>(
         std::vector<std::string>{"--documents", docs.string(), "--seed", "1", "--script",
                                  (dir / "right.txt").string()},
@@ -45,6 +48,7 @@ TEST(TwoInstances, PlayingAtOnceOnOneFolderRecordEveryAnswer) {
         auto run = p->wait(240);
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "") << "neither waits in vain for the other";
     }
 
     EXPECT_EQ(testing_support::queryRows(

@@ -1,9 +1,12 @@
 #include "assets/asset_files.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 namespace assets_test {
 
@@ -42,6 +45,41 @@ std::vector<ManifestLine> parseManifest(std::string_view text, const std::string
         lines.push_back({where, cols[0], cols[1], cols[2], cols[3]});
     }
     return lines;
+}
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool isPicture(const ManifestLine& l) {
+    return l.recipe == "svg" || l.recipe == "icon";
+}
+
+const Manifest& manifest() {
+    static const Manifest m = [] {
+        namespace fs = std::filesystem;
+        Manifest m;
+        std::vector<fs::path> files;
+        for (auto& e :
+             fs::directory_iterator(fs::path(TILLOWBY_SOURCE_DIR) / "assets" / "manifest"))
+            if (e.path().extension() == ".tsv") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (auto& f : files) {
+            auto more = parseManifest(readFile(f), f.filename().string(), m.faults);
+            m.lines.insert(m.lines.end(), more.begin(), more.end());
+        }
+        for (auto& l : m.lines) {
+            m.outputs.insert(l.output);
+            if (isPicture(l)) m.outputs.insert(at2x(l.output));
+            if (l.recipe == "sprite" && l.output.size() > 4)
+                m.outputs.insert(l.output.substr(0, l.output.size() - 4) + ".json");
+        }
+        return m;
+    }();
+    return m;
 }
 
 std::optional<Size> parseSize(std::string_view text) {
@@ -154,12 +192,29 @@ Mp3Info readMp3(std::string_view b) {
     return info;
 }
 
+namespace {
+
+// src[i] is the "#" of an #include directive: only blanks before it on its line.
+bool includeDirective(std::string_view src, std::size_t i) {
+    for (std::size_t k = i; k-- > 0 && src[k] != '\n';)
+        if (src[k] != ' ' && src[k] != '\t') return false;
+    std::size_t k = i + 1;
+    while (k < src.size() && (src[k] == ' ' || src[k] == '\t')) ++k;
+    return src.substr(k, 7) == "include";
+}
+
+}  // namespace
+
 std::vector<std::string> stringLiterals(std::string_view src) {
     std::vector<std::string> out;
     std::size_t i = 0, n = src.size();
     while (i < n) {
         char c = src[i];
-        if (c == '/' && i + 1 < n && src[i + 1] == '/') {
+        if (c == '#' && includeDirective(src, i)) {
+            // A header's name is no string the program loads.
+            i = src.find('\n', i);
+            if (i == std::string_view::npos) break;
+        } else if (c == '/' && i + 1 < n && src[i + 1] == '/') {
             i = src.find('\n', i);
             if (i == std::string_view::npos) break;
         } else if (c == '/' && i + 1 < n && src[i + 1] == '*') {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,21 @@ struct ManifestLine {
 // The lines of one manifest text; lines that do not have four tab-separated columns go to `faults`.
 std::vector<ManifestLine> parseManifest(std::string_view text, const std::string& name,
                                         std::vector<std::string>& faults);
+
+// A file's whole content (empty when it cannot be read).
+std::string readFile(const std::filesystem::path& p);
+
+// Lines whose recipe draws a picture (an x1 file and its @2x).
+bool isPicture(const ManifestLine& l);
+
+// Every line of the manifests under the source tree's assets/manifest/.
+struct Manifest {
+    std::vector<ManifestLine> lines;
+    std::vector<std::string> faults;
+    std::set<std::string> outputs;  // every file the lines make, @2x and sprite descriptions too
+};
+// Read once per run.
+const Manifest& manifest();
 
 struct Size {
     double w = 0, h = 0;
@@ -41,8 +58,8 @@ struct Mp3Info {
 // Walks the MPEG audio layer III frames of a file (after an ID3v2 tag, before an ID3v1 tag).
 Mp3Info readMp3(std::string_view bytes);
 
-// The contents of the string literals of C++ source text (plain and raw; comments and character
-// literals skipped; escapes left as written).
+// The contents of the string literals of C++ source text (plain and raw; comments, character
+// literals and #include directives skipped; escapes left as written).
 std::vector<std::string> stringLiterals(std::string_view source);
 
 // Asset paths quoted literally in C++ source text: string literals that are a path beginning with

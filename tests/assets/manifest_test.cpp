@@ -17,49 +17,8 @@ using namespace assets_test;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 const fs::path kResources = TILLOWBY_RESOURCES;
 const fs::path kSource = TILLOWBY_SOURCE_DIR;
-
-bool isPicture(const ManifestLine& l) {
-    return l.recipe == "svg" || l.recipe == "icon";
-}
-
-// Every manifest line, read once.
-struct Manifest {
-    std::vector<ManifestLine> lines;
-    std::vector<std::string> faults;
-    std::set<std::string>
-        outputs;  // every file the lines make, @2x and sprite descriptions included
-
-    Manifest() {
-        std::vector<fs::path> files;
-        for (auto& e : fs::directory_iterator(kSource / "assets" / "manifest"))
-            if (e.path().extension() == ".tsv") files.push_back(e.path());
-        std::sort(files.begin(), files.end());
-        for (auto& f : files) {
-            auto more = parseManifest(readFile(f), f.filename().string(), faults);
-            lines.insert(lines.end(), more.begin(), more.end());
-        }
-        for (auto& l : lines) {
-            outputs.insert(l.output);
-            if (isPicture(l)) outputs.insert(at2x(l.output));
-            if (l.recipe == "sprite" && l.output.size() > 4)
-                outputs.insert(l.output.substr(0, l.output.size() - 4) + ".json");
-        }
-    }
-};
-
-const Manifest& manifest() {
-    static const Manifest m;
-    return m;
-}
 
 // Pixel size of a file against its size in design units times `factor`: each side within half a
 // pixel, and the aspect ratio within 1% plus what rounding each side to a whole pixel can shift it.
@@ -242,6 +201,8 @@ TEST(AssetFiles, PictureSizeComesFromPngAndJpegHeaders) {
 
 TEST(AssetFiles, AssetLiteralsAreTheQuotedPathsWithAnExtension) {
     const std::string source = R"cpp(
+#include "sprites/sprites.h"
+#include "images/ui/header.h"
         show("images/ui/xpbar.png", 320, 128);  // a picture
         play("sounds/pop.mp3");
         say({"stickers/pickanewsticker"});       // a clip name is not a path

@@ -316,4 +316,25 @@ TEST_F(PhysicsTest, ABodyNeedsALiveObjectWithASize) {
     EXPECT_EQ(ph.bodyCount(), 2u);
 }
 
+TEST_F(PhysicsTest, ANewBodyKeepsTheObjectsCollisionListener) {
+    e().physics().setGravity(0, 0);
+    auto a = body("a", 100, 100, 40, 40);
+    body("b", 170, 100, 40, 40);
+    int heard = 0;
+    e().physics().setCollisionListener(*a, [&](const eng::Contact&) { ++heard; });
+    eng::BodyDef circle;
+    circle.shape = eng::BodyShape::Circle;
+    ASSERT_TRUE(e().physics().addBody(a, circle));  // replaces the box
+    e().physics().setLinearVelocity(*a, 300, 0);
+    advance(500);
+    EXPECT_EQ(heard, 1);
+
+    // A replacement that cannot be made leaves the body as it was.
+    auto none = eng::newImage(nullptr, "images/no-such-picture.png");  // 0 by 0
+    circle.radius = 5;
+    ASSERT_TRUE(e().physics().addBody(none, circle));
+    EXPECT_FALSE(e().physics().addBody(none, {}));
+    EXPECT_TRUE(e().physics().hasBody(*none));
+}
+
 }  // namespace

@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait 0x10\n", 1, "not a plain number"},
         BadLine{"wait 1e3\n", 1, "not a plain number"},
         BadLine{"wait 1e300\n", 1, "not a plain number"},
-        BadLine{"tap inf 5\n", 1, "not a plain number"},
-        BadLine{"hold 5 nan 10\n", 1, "not a plain number"},
+        BadLine{"tap inf 5\n", 1, "not a coordinate"},
+        BadLine{"hold 5 nan 10\n", 1, "not a coordinate"},
         BadLine{"wait 90000000\n", 1, "too long"}, BadLine{"hold 1 1 90000000\n", 1, "too long"},
         BadLine{"tap 100001 5\n", 1, "too far"}, BadLine{"drag 0 0 5 -100001 10\n", 1, "too far"},
         // A byte-order mark counts only at the very start.

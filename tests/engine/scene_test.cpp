@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace {
 using testing_support::EngineTest;
 
 std::vector<std::string>* g_log = nullptr;
+// Called after every logged phase with its line ("b#2 show will").
+std::function<void(const std::string&)> g_hook;
 
 class Logged : public eng::Scene {
   public:
@@ -26,7 +29,9 @@ class Logged : public eng::Scene {
 
   private:
     void note(const std::string& what) {
-        if (g_log) g_log->push_back(name() + "#" + std::to_string(serial_) + " " + what);
+        std::string line = name() + "#" + std::to_string(serial_) + " " + what;
+        if (g_log) g_log->push_back(line);
+        if (g_hook) g_hook(line);
     }
 };
 
@@ -35,11 +40,12 @@ class Scenes : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         g_log = &log;
-        for (const char* n : {"a", "b"})
+        for (const char* n : {"a", "b", "c"})
             e().scenes().registerScene(n, [this] { return std::make_shared<Logged>(++made); });
     }
     void TearDown() override {
         g_log = nullptr;
+        g_hook = nullptr;
         EngineTest::TearDown();
     }
     std::vector<std::string> log;
@@ -142,5 +148,71 @@ TEST_F(Scenes, AGotoDuringACrossFadeCompletesTheRunningChangeFirst) {
                                              "a#1 show will", "b#2 hide did", "a#1 show did"}));
     EXPECT_FLOAT_EQ(e().scenes().get("a")->view()->alpha, 1);
 }
+
+TEST_F(Scenes, DuringCreateTheNewSceneIsAlreadyCurrent) {
+    std::vector<std::string> seen;
+    g_hook = [&](const std::string& line) {
+        if (line.ends_with(" create"))
+            seen.push_back(line + " current=" + e().scenes().currentName() +
+                           " previous=" + e().scenes().previousName());
+    };
+    e().scenes().gotoScene("a");
+    e().scenes().gotoScene("b", {eng::Effect::CrossFade, 300});
+    advance(400);
+    e().scenes().gotoScene("b");  // the current scene again: a fresh instance
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "a#1 create current=a previous=", "b#2 create current=b previous=a",
+                        "b#3 create current=b previous=b"}));
+}
+
+// A change asked for from inside another change's phases waits until that change is complete,
+// then runs with every phase of its own, in order.
+struct NestedGoto {
+    const char* askedIn;  // the phase that asks for scene c
+    double fade;          // the running change's cross-fade (0: none)
+};
+
+class ScenesNested : public Scenes, public testing::WithParamInterface<NestedGoto> {};
+
+TEST_P(ScenesNested, AChangeAskedForDuringAChangeRunsAfterIt) {
+    const NestedGoto& n = GetParam();
+    e().scenes().gotoScene("a");
+    log.clear();
+    bool asked = false;
+    g_hook = [&](const std::string& line) {
+        if (line == n.askedIn && !asked) {
+            asked = true;
+            e().scenes().gotoScene("c");
+        }
+    };
+    e().scenes().gotoScene("b", {eng::Effect::CrossFade, n.fade});
+    advance(n.fade + 100);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{
+                  "b#2 create", "a#1 hide will", "b#2 show will", "a#1 hide did", "b#2 show did",
+                  "c#3 create", "b#2 hide will", "c#3 show will", "b#2 hide did", "c#3 show did"}));
+    EXPECT_EQ(e().scenes().currentName(), "c");
+    EXPECT_EQ(e().scenes().previousName(), "b");
+    EXPECT_FALSE(e().scenes().changing());
+    EXPECT_FALSE(e().scenes().get("a")->view()->isVisible);
+    EXPECT_FALSE(e().scenes().get("b")->view()->isVisible);
+    EXPECT_TRUE(e().scenes().get("c")->view()->isVisible);
+    EXPECT_FLOAT_EQ(e().scenes().get("c")->view()->alpha, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, ScenesNested,
+    testing::Values(NestedGoto{"b#2 create", 0}, NestedGoto{"b#2 show will", 0},
+                    NestedGoto{"a#1 hide will", 0}, NestedGoto{"a#1 hide did", 0},
+                    NestedGoto{"b#2 show did", 0}, NestedGoto{"b#2 create", 300},
+                    NestedGoto{"b#2 show will", 300}, NestedGoto{"a#1 hide will", 300},
+                    NestedGoto{"a#1 hide did", 300}),
+    [](const testing::TestParamInfo<NestedGoto>& info) {
+        std::string s = info.param.askedIn;
+        std::string name;
+        for (char c : s.substr(s.find(' ') + 1)) name += c == ' ' ? '_' : c;
+        return name + (info.param.fade > 0 ? "_fading" : "");
+    });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "support/engine_fixture.h"
@@ -86,6 +88,34 @@ TEST_F(Timer, ATimerWhoseObjectIsGoneDoesNothingThroughItsHandle) {
     r.reset();
     advance(200);
     EXPECT_FALSE(touched);
+}
+
+TEST_F(Timer, ATimerMadeWhileTimersFireWaitsForTheNextFrameWhenDueAlready) {
+    // A zero-delay timer that starts itself again fires once a frame.
+    std::vector<int> frames;
+    std::function<void(const eng::TimerEvent&)> again = [&](const eng::TimerEvent&) {
+        frames.push_back(e().frameNumber());
+        if (frames.size() < 4) e().timers().after(0, again);
+    };
+    e().timers().after(0, again);
+    advance(eng::Engine::kFrameMs * 6);
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4}));
+
+    // A chained timer whose due time a late frame has already passed: the next frame, with its
+    // own due time in the event.
+    std::vector<std::pair<int, double>> fired;
+    e().timers().after(10, [&](const eng::TimerEvent&) {
+        e().timers().after(
+            5, [&](const eng::TimerEvent& ev) { fired.emplace_back(e().frameNumber(), ev.time); });
+    });
+    const int frame = e().frameNumber();
+    const double start = e().now();
+    advance(eng::Engine::kFrameMs);  // both are due within this frame
+    EXPECT_TRUE(fired.empty());
+    advance(eng::Engine::kFrameMs);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0].first, frame + 2);
+    EXPECT_NEAR(fired[0].second, start + 15, 1e-9);
 }
 
 }  // namespace

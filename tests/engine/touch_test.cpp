@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,85 @@ TEST_F(Touch, KeyListenersNewestFirstAndUnconsumedBackQuits) {
     EXPECT_TRUE(e().quitRequested());
     EXPECT_TRUE(exitSeen);
     EXPECT_EQ(keys, (std::vector<std::string>{"new:back:down", "old:back"}));
+}
+
+TEST_F(Touch, WhereThePlatformHasNoBackActionAnUnconsumedBackDoesNothing) {
+    e().setBackKeyLeaves(false);
+    EXPECT_FALSE(e().key("back"));
+    EXPECT_FALSE(e().quitRequested());
+    e().setBackKeyLeaves(true);
+    EXPECT_FALSE(e().key("back", "up"));
+    EXPECT_FALSE(e().quitRequested());
+    EXPECT_FALSE(e().key("back"));
+    EXPECT_TRUE(e().quitRequested());
+}
+
+// A touch whose focus object leaves the stage: hidden, it hears "cancelled" once; removed, it
+// hears nothing. Either way the rest of that touch reaches nothing else, and the next touch is
+// free again.
+struct LostFocus {
+    const char* name;
+    std::function<void(eng::Rect& focused, eng::Group& scene)> lose;
+    std::vector<std::string> focusedHears;
+};
+
+class TouchLostFocus : public Touch, public testing::WithParamInterface<LostFocus> {};
+
+TEST_P(TouchLostFocus, TheRestOfTheTouchReachesNothing) {
+    const LostFocus& c = GetParam();
+    auto scene = eng::newGroup();
+    auto held = square("held", 100, 100, true, scene);
+    square("beneath", 400, 100, true);
+    e().touch(0, eng::Phase::Began, 100, 100);
+    e().input().setFocus(held, 0);
+    c.lose(*held, *scene);
+    e().touch(0, eng::Phase::Moved, 400, 100);  // over another object
+    e().touch(0, eng::Phase::Moved, 410, 100);
+    EXPECT_TRUE(e().touch(0, eng::Phase::Ended, 400, 100)) << "swallowed";
+    std::vector<std::string> expected{"held:began"};
+    for (auto& h : c.focusedHears) expected.push_back(h);
+    EXPECT_EQ(log, expected);
+
+    log.clear();
+    e().touch(0, eng::Phase::Began, 400, 100);
+    EXPECT_EQ(log, (std::vector<std::string>{"beneath:began"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TouchLostFocus,
+    testing::Values(LostFocus{"ItsSceneHidden",
+                              [](eng::Rect&, eng::Group& g) { g.isVisible = false; },
+                              {"held:cancelled"}},
+                    LostFocus{"ItselfHidden",
+                              [](eng::Rect& r, eng::Group&) { r.isVisible = false; },
+                              {"held:cancelled"}},
+                    LostFocus{"Removed", [](eng::Rect& r, eng::Group&) { r.removeSelf(); }, {}},
+                    LostFocus{
+                        "ItsSceneRemoved", [](eng::Rect&, eng::Group& g) { g.removeSelf(); }, {}}),
+    [](const testing::TestParamInfo<LostFocus>& info) { return info.param.name; });
+
+TEST_F(Touch, AFocusHiddenBeforeTheTouchEndsHearsCancelledNotEnded) {
+    auto held = square("held", 100, 100, true);
+    square("other", 700, 100, true);
+    e().touch(0, eng::Phase::Began, 100, 100);
+    e().input().setFocus(held, 0);
+    e().touch(1, eng::Phase::Began, 700, 100);  // another finger, unaffected
+    held->isVisible = false;
+    e().touch(0, eng::Phase::Ended, 100, 100);
+    held->isVisible = true;
+    e().touch(1, eng::Phase::Ended, 700, 100);
+    EXPECT_EQ(log, (std::vector<std::string>{"held:began", "other:began", "held:cancelled",
+                                             "other:ended"}));
+}
+
+TEST_F(Touch, AFocusThatIsShownAgainBeforeTheNextPhaseKeepsTheTouch) {
+    auto held = square("held", 100, 100, true);
+    e().touch(0, eng::Phase::Began, 100, 100);
+    e().input().setFocus(held, 0);
+    held->isVisible = false;
+    held->isVisible = true;  // nothing was delivered meanwhile
+    e().touch(0, eng::Phase::Ended, 500, 500);
+    EXPECT_EQ(log, (std::vector<std::string>{"held:began", "held:ended"}));
 }
 
 }  // namespace

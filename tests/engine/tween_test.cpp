@@ -110,20 +110,29 @@ TEST_F(Tween, DeltaIterationsAndThereAndBack) {
     EXPECT_EQ(e().tweens().countFor(b.get()), 1u);
 }
 
-TEST_F(Tween, RemovingTheObjectDropsItsTweensWithoutCompletion) {
-    auto r = obj();
-    bool fired = false;
-    eng::TweenProps p;
-    p.x = 100;
-    p.time = 200;
-    p.onComplete = [&] { fired = true; };
-    e().tweens().to(r, p);
-    advance(100);
-    r->removeSelf();
-    r.reset();  // freed too: nothing may touch it
-    advance(500);
-    EXPECT_FALSE(fired);
-    EXPECT_EQ(e().tweens().size(), 0u);
+TEST_F(Tween, RemovingTheObjectDropsItsTweensWithoutCompletionPausedOrNot) {
+    for (bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "running");
+        auto r = obj();
+        bool fired = false;
+        eng::TweenProps p;
+        p.x = 100;
+        p.time = 200;
+        p.onComplete = [&] { fired = true; };
+        e().tweens().to(r, p);
+        e().tweens().to(r, p);
+        advance(100);
+        if (paused) e().tweens().pause(r.get());
+        r->removeSelf();
+        EXPECT_EQ(e().tweens().countFor(r.get()), 0u) << "a removed object has no tweens";
+        const eng::Object* raw = r.get();
+        r.reset();  // freed too: nothing may touch it
+        advance(eng::Engine::kFrameMs);
+        EXPECT_EQ(e().tweens().size(), 0u);
+        e().tweens().resume(raw);
+        advance(500);
+        EXPECT_FALSE(fired);
+    }
 }
 
 TEST_F(Tween, CancelAndPauseByHandleObjectAndTag) {
@@ -209,6 +218,54 @@ TEST_F(Tween, WidthAndHeightTween) {
     EXPECT_NEAR(img->width(), 15, 1);
     advance(500);
     EXPECT_FLOAT_EQ(img->height(), 0);
+}
+
+TEST_F(Tween, AnEndlessTweenOfNoTimeHoldsItsTargetAndNeverCompletes) {
+    auto r = obj();
+    bool fired = false;
+    eng::TweenProps p;
+    p.x = 40;
+    p.time = 0;
+    p.iterations = 0;
+    p.onComplete = [&] { fired = true; };
+    auto id = e().tweens().to(r, p);
+    advance(1000);
+    EXPECT_FALSE(fired);
+    EXPECT_TRUE(e().tweens().active(id));
+    EXPECT_FLOAT_EQ(r->x, 40);
+    // One pass of no time completes at once.
+    p.iterations = 1;
+    bool once = false;
+    p.onComplete = [&] { once = true; };
+    e().tweens().to(obj(), p);
+    advance(eng::Engine::kFrameMs);
+    EXPECT_TRUE(once);
+}
+
+TEST_F(Tween, WidthAndHeightLeaveTextsAndGroupsAsTheyAre) {
+    // Their size follows their content; the other properties of the same tween still run.
+    auto text = eng::newText(nullptr, "Hello", 0, 0, "PoetsenOne-Regular", 40);
+    auto group = eng::newGroup();
+    eng::newRect(group, 0, 0, 50, 30);
+    const float tw = text->width(), th = text->height();
+    int done = 0;
+    for (eng::ObjectPtr o : {eng::ObjectPtr(text), eng::ObjectPtr(group)}) {
+        eng::TweenProps p;
+        p.width = 500;
+        p.height = 500;
+        p.x = 100;
+        p.time = 300;
+        p.onComplete = [&] { ++done; };
+        e().tweens().to(o, p);
+    }
+    advance(400);
+    EXPECT_FLOAT_EQ(text->width(), tw);
+    EXPECT_FLOAT_EQ(text->height(), th);
+    EXPECT_FLOAT_EQ(group->width(), 50);
+    EXPECT_FLOAT_EQ(group->height(), 30);
+    EXPECT_FLOAT_EQ(text->x, 100);
+    EXPECT_FLOAT_EQ(group->x, 100);
+    EXPECT_EQ(done, 2);
 }
 
 }  // namespace

@@ -295,6 +295,47 @@ TEST_F(ScrollTest, OnlyTheViewsAreaIsDrawnOrHitAndAVerticalViewIgnoresSideways) 
     EXPECT_LE(v->contentPosition().y, -200);
 }
 
+TEST_F(ScrollTest, TheViewMovesByItsXAndYWhileItsContentScrolls) {
+    auto v = strip();
+    EXPECT_FLOAT_EQ(v->x, 200) << "x and y are the view's top-left corner";
+    EXPECT_FLOAT_EQ(v->y, 300);
+    // A fling is running while a tween slides the view 150 to the left and 50 down.
+    drag({{900, 400}, {860, 400}, {820, 400}, {780, 400}});
+    ASSERT_TRUE(v->moving());
+    eng::TweenProps slide;
+    slide.x = 50;
+    slide.y = 350;
+    slide.time = 300;
+    e().tweens().to(v, slide);
+    advance(400);
+    EXPECT_FLOAT_EQ(v->x, 50) << "the fling does not undo the tween";
+    EXPECT_FLOAT_EQ(v->y, 350);
+    advance(5000);
+    EXPECT_FLOAT_EQ(v->x, 50);
+    float scrolled = v->contentPosition().x;
+    EXPECT_LT(scrolled, -120) << "the fling scrolled the content";
+    auto first = v->child(1);
+    EXPECT_NEAR(centre(*first).x, 50 + 75 + scrolled, 0.01);
+    EXPECT_NEAR(centre(*first).y, 350 + 100, 0.01);
+
+    // The view's area went with it: a drag at its new place scrolls, one at the old does not.
+    drag({{100, 500}, {150, 500}, {200, 500}});
+    advance(3000);
+    EXPECT_FLOAT_EQ(v->x, 50);
+    EXPECT_GT(v->contentPosition().x, scrolled) << "dragged back towards the start";
+    float after = v->contentPosition().x;
+    drag({{900, 320}, {700, 320}});
+    advance(3000);
+    EXPECT_FLOAT_EQ(v->contentPosition().x, after) << "above the view's new top: not the view";
+    // The clip went too: the part of the first tile scrolled past the view's left edge is not
+    // drawn.
+    v->scrollTo(-100.f, std::nullopt);
+    auto frame = e().capture();
+    ASSERT_GT(frame.width, 0);
+    EXPECT_NE(frame.at(60, 450) & 0xFFFFFF, 0u) << "the first tile, inside";
+    EXPECT_EQ(frame.at(40, 450) & 0xFFFFFF, 0u) << "the first tile, left of the view";
+}
+
 // --- Progress disc ----------------------------------------------------------------------------
 
 TEST_F(Widgets, TheDiscFillsClockwiseFromTwelveAtAnEvenPace) {

@@ -1,7 +1,11 @@
 // A fresh engine and fresh module state for every test of the program's own modules.
 #pragma once
 
+#include <string>
+
 #include "app.h"
+#include "main.h"
+#include "splash.h"
 #include "support/engine_fixture.h"
 
 namespace testing_support {
@@ -17,10 +21,35 @@ class AppTest : public EngineTest {
         app::resetState();
         EngineTest::TearDown();
     }
+    // Starts the program and runs it until the menu is shown (the splash and the menu's first
+    // show included).
+    void startAtMenu(std::uint32_t seed = 7) {
+        app::Options o;
+        o.seed = seed;
+        app::startUp(o);
+        advance(app::splash::kChainMs + 1600);
+    }
     // A new run over the same documents folder: fresh modules and a fresh engine.
     void restart(int w = 1200, int h = 800) {
         app::resetState();
         makeEngine(w, h);
+    }
+};
+
+// A test that begins on the menu, with nothing heard yet.
+class AtMenuTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        startAtMenu();
+        e().audio().clearPlayed();
+    }
+    const app::Metrics& m() const { return app::g().metrics; }
+    // How many plays since then of files whose path begins with prefix.
+    int played(const std::string& prefix) {
+        int n = 0;
+        for (auto& p : e().audio().played()) n += p.path.rfind(prefix, 0) == 0;
+        return n;
     }
 };
 

@@ -111,8 +111,13 @@ class Engine {
 
     // Input from tests and replays, dispatched at once.
     bool touch(int id, Phase phase, float x, float y);
-    // A key; "back" not consumed by any listener asks the program to quit.
+    // A key, to the key listeners. A "back" press ("down") that no listener consumes is the
+    // platform's own back action: it leaves the program (applicationExit, then quit) where the
+    // platform has a back key, and does nothing where it has none.
     bool key(const std::string& name, const std::string& phase = "down");
+    // Whether the platform has a back key whose own action leaves the program (true at start).
+    void setBackKeyLeaves(bool leaves) { backKeyLeaves_ = leaves; }
+    bool backKeyLeaves() const { return backKeyLeaves_; }
     // Raises applicationExit to the system listeners (once) and stops the loop.
     void exitApplication();
 
@@ -174,6 +179,7 @@ class Engine {
     int frame_ = 0;
     bool quit_ = false;
     bool exited_ = false;
+    bool backKeyLeaves_ = true;
     std::int64_t wallBase_ = 0;  // wall seconds at clock 0
     bool wallSet_ = false;
 };

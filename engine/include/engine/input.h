@@ -6,6 +6,12 @@
 // Objects without a listener, hidden or fully transparent objects (alpha 0) and removed objects
 // are not hit. Hit areas are the transformed boxes (rotation, mirroring and scale included); a
 // group's area is the union of its children's. Every touch id is independent.
+//
+// A focus object that is no longer shown on the stage when the touch's next phase comes (it or
+// an ancestor hidden, as a scene that has been left, or detached) receives that phase as
+// "cancelled" and nothing more; a touch whose focus object was removed goes to nothing at all.
+// Either way the rest of that touch is swallowed until it ends: it reaches no other object. The
+// next touch is hit-tested as ever.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +78,7 @@ class Input {
   private:
     struct TouchState {
         float xStart = 0, yStart = 0;
+        bool swallowed = false;  // its focus object went or left the stage
     };
     std::map<int, std::weak_ptr<Object>> focus_;
     std::map<int, TouchState> touches_;

@@ -193,14 +193,24 @@ class Group : public Object {
     // Optional clip rectangle in the group's own coordinates: nothing outside it is drawn or hit.
     std::optional<Bounds> clip;
 
+    // How far the children are drawn and hit up and to the left of their own positions: a scroll
+    // view's scrolling (0 for a plain group). The clip stays in the group's own coordinates.
+    Point childShift() const { return shift_; }
+    // Children's coordinates -> the coordinates of the group's parent.
+    Affine childrenTransform() const;
+
     float width() const override { return localBounds().width(); }
     float height() const override { return localBounds().height(); }
     Bounds localBounds() const override;
+
+  protected:
+    void setChildShift(Point shift) { shift_ = shift; }
 
   private:
     friend class Object;
     void detach(Object* child);
     std::vector<std::shared_ptr<Object>> children_;
+    Point shift_;
 };
 
 // An image file of the resource folder drawn at a size in design units.

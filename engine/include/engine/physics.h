@@ -66,8 +66,9 @@ class Physics {
     virtual void setGravity(float gx, float gy) = 0;  // metres per second squared
     virtual Point gravity() const = 0;
 
-    // Gives the object a body at its present position and rotation (replacing one it had).
-    // False, with a log line, for an object that is removed or has no size for its shape.
+    // Gives the object a body at its present position and rotation (replacing one it had, whose
+    // collision listener it keeps). False, with a log line, for an object that is removed or has
+    // no size for its shape; a body it had then stays as it was.
     virtual bool addBody(const std::shared_ptr<Object>& object, const BodyDef& def) = 0;
     virtual void removeBody(const Object& object) = 0;
     virtual bool hasBody(const Object& object) const = 0;

@@ -5,7 +5,8 @@
 // below the stage's own objects.
 //
 // The order of phases when going from scene A to scene B:
-//   1. B is made and B.create() runs, when B is not loaded;
+//   1. B becomes the current scene and A the previous one; then B is made and B.create() runs,
+//      when B is not loaded (so create already sees its own name as currentName());
 //   2. A.hide(Will);
 //   3. B.show(Will);
 //   4. the effect: none, or a cross-fade of the given time in which both views are live;
@@ -13,9 +14,14 @@
 //   6. B.show(Did).
 // With no effect, steps 2 to 6 run inside gotoScene. Going to the scene that is already current
 // makes a fresh instance of it: the old instance runs hide(Will)/hide(Did) and is destroyed after
-// hide(Did); the new one runs create and show. A gotoScene during a cross-fade first completes
-// the running change (steps 5 and 6) and then starts the new one. removeScene of a scene that is
-// in a change, or from inside its own handlers, takes effect once the change is complete.
+// hide(Did); the new one runs create and show.
+//
+// A gotoScene asked for from inside any scene handler (create, show, hide or destroy) waits until
+// the running change is complete, cross-fade included, and then runs with every phase of its own
+// in order; several such requests run one after another in the order asked. A gotoScene from
+// anywhere else during a cross-fade (a timer, a touch) first completes the running change (steps
+// 5 and 6) and then starts the new one. removeScene of a scene that is in a change, or from
+// inside a scene handler, takes effect once the change is complete.
 #pragma once
 
 #include <functional>
@@ -67,6 +73,7 @@ class Scenes {
     void gotoScene(const std::string& name, SceneChange change = {});
     // Destroys a loaded scene (its destroy handler, then its view). Nothing when not loaded.
     void removeScene(const std::string& name);
+    // Removes every loaded scene; changes still waiting to run are dropped.
     void removeAll();
 
     // The loaded instance, or null.
@@ -86,9 +93,17 @@ class Scenes {
         bool fromDestroyAfter = false;
         double end = 0;
     };
+    struct Request {
+        std::string name;
+        SceneChange change;
+    };
+    void start(const std::string& name, SceneChange change);
     void finish(Fade& fade);
     void destroyInstance(const std::shared_ptr<Scene>& scene);
-    void flushRemovals();
+    void removeNow(const std::string& name);
+    // Once no handler runs and no change is under way: the waiting removals, then the waiting
+    // changes, one after another.
+    void settle();
 
     Group& layer_;
     std::map<std::string, Factory> factories_;
@@ -96,7 +111,10 @@ class Scenes {
     std::string current_, previous_;
     std::unique_ptr<Fade> fading_;
     int busy_ = 0;  // nesting depth of scene handlers
+    bool settling_ = false;
+    bool clearing_ = false;  // removeAll: waiting changes are dropped
     std::vector<std::string> pendingRemovals_;
+    std::vector<Request> pendingChanges_;
 };
 
 }  // namespace eng

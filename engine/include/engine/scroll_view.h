@@ -1,9 +1,11 @@
 // A clipping view whose children scroll under a touch, with momentum, and never a scroll bar.
 //
-// Children go into the scroll view itself; their coordinates count from the top-left corner of
-// its content. The content's extent is that of the children (from 0 to their far edges), and
-// only the view's area is drawn or hit. The view's own x and y carry the scrolling: place it with
-// the options (or setViewPosition), not by its x and y.
+// The view's x and y are its place: the top-left corner of its area in its parent, set from the
+// options' left and top and moved (or tweened) like any object's; a drag, a fling or a scrollTo
+// never changes them. Children go into the scroll view itself; their coordinates count from the
+// top-left corner of its content, which scrolls under the view's area (the group's child shift).
+// The content's extent is that of the children (from 0 to their far edges), and only the view's
+// area is drawn or hit.
 //
 // A child that has begun a touch may hand it over with takeFocus(event): the view then scrolls
 // with that touch and the child receives no further phase of it.
@@ -46,11 +48,8 @@ class ScrollView : public Group {
     // A drag, a fling or a scrollTo is moving the content.
     bool moving() const;
 
-    float viewLeft() const { return left_; }
-    float viewTop() const { return top_; }
     float viewWidth() const { return w_; }
     float viewHeight() const { return h_; }
-    void setViewPosition(float left, float top);
     ScrollDirection direction() const { return dir_; }
 
   protected:
@@ -64,11 +63,11 @@ class ScrollView : public Group {
     void takeTravel();
     void setOffset(float sx, float sy);
     Bounds contentExtent() const;
-    Point toParent(float x, float y) const;
+    Point toView(float x, float y) const;
     bool horizontal() const { return dir_ != ScrollDirection::Vertical; }
     bool vertical() const { return dir_ != ScrollDirection::Horizontal; }
 
-    float left_, top_, w_, h_;
+    float w_, h_;
     ScrollDirection dir_;
     std::optional<Color> background_;
     float friction_;
@@ -77,7 +76,7 @@ class ScrollView : public Group {
 
     struct Drag {
         int id = 0;
-        Point last;  // parent coordinates
+        Point last;  // the view's own coordinates
         // The touch's travel since lastTime, by moves up to moveTime. Several moves may come
         // at one time (all the reports between two frames): they count together.
         double lastTime = 0, moveTime = 0;

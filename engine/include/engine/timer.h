@@ -2,7 +2,10 @@
 //
 // A timer created inside another timer's callback or a tween's completion counts its delay from
 // the moment that event was due, not from the frame that delivered it, so chains of timers and
-// tweens keep their exact total time.
+// tweens keep their exact total time (the time its event reports). A timer created while timers
+// fire never fires in that same pass: one due then or earlier (a delay of 0, or a due time that a
+// late frame has passed) fires in the next frame. A repeating timer fires at most once a frame
+// when its delay is below 1 ms.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,14 @@
 // Tweens of display-object properties.
 //
-// A tween holds its object weakly: when the object is removed the tween is dropped and its
-// completion never fires. Start values are taken when the tween starts (after its delay). Each
-// iteration runs from the start values to the targets; the completion fires once, after the last
-// iteration (never for an endless tween).
+// A tween holds its object weakly: when the object is removed the tween is dropped, paused or
+// not, and its completion never fires; selections by object (cancel, pause, resume, countFor)
+// reach only the live tweens of that very object. Start values are taken when the tween starts
+// (after its delay). Each iteration runs from the start values to the targets; the completion
+// fires once, after the last iteration, and never for an endless tween (one of no time included,
+// which holds its targets). Width and height act on the objects whose size is their own (images,
+// sprites, rectangles, rounded rectangles, circles); texts and groups take their size from their
+// content, so a width or height target leaves them as they are (tween xScale and yScale instead)
+// while the tween's other properties run.
 #pragma once
 
 #include <cstdint>
@@ -100,6 +105,7 @@ class Tweens {
         each(where, [&](Entry& e) { setPaused(e, paused, now); });
     }
     static double clockNow();
+    static bool of(const Entry& e, const Object* object);
     std::vector<Entry> tweens_;
     TweenId next_ = 1;
 };

@@ -65,7 +65,6 @@ class Box2dPhysics : public Physics, private b2ContactListener {
             note("no body for an object that is gone");
             return false;
         }
-        removeBody(*object);
         b2BodyDef bd;
         bd.type = def.type == BodyType::Static      ? b2_staticBody
                   : def.type == BodyType::Kinematic ? b2_kinematicBody
@@ -108,6 +107,11 @@ class Box2dPhysics : public Physics, private b2ContactListener {
             fd.shape = &box;
         }
 
+        // A body that replaces one keeps the object's collision listener.
+        std::function<void(const Contact&)> listener;
+        if (auto* old = find(*object)) listener = std::move(old->listener);
+        removeBody(*object);
+
         std::uint64_t id = next_++;
         bd.userData.pointer = static_cast<uintptr_t>(id);
         b2Body* body = world_->CreateBody(&bd);
@@ -119,6 +123,7 @@ class Box2dPhysics : public Physics, private b2ContactListener {
         r.x = object->x;
         r.y = object->y;
         r.rotation = object->rotation;
+        r.listener = std::move(listener);
         records_.emplace(id, std::move(r));
         index_[object.get()] = id;
         return true;

@@ -16,14 +16,16 @@ constexpr double kFlingWindowMs = 100;
 }  // namespace
 
 ScrollView::ScrollView(const ScrollViewOptions& o)
-    : left_(o.left),
-      top_(o.top),
-      w_(std::max(0.f, o.width)),
+    : w_(std::max(0.f, o.width)),
       h_(std::max(0.f, o.height)),
       dir_(o.direction),
       background_(o.background),
       friction_(std::clamp(o.friction, 0.f, 1.f)),
-      ticker_(std::make_unique<detail::Ticker>()) {}
+      ticker_(std::make_unique<detail::Ticker>()) {
+    x = o.left;
+    y = o.top;
+    clip = Bounds{0, 0, w_, h_};
+}
 
 ScrollView::~ScrollView() = default;
 
@@ -59,24 +61,16 @@ void ScrollView::setOffset(float sx, float sy) {
     Point lim = scrollLimit();
     sx_ = horizontal() ? std::clamp(sx, 0.f, -lim.x) : 0;
     sy_ = vertical() ? std::clamp(sy, 0.f, -lim.y) : 0;
-    x = left_ - sx_;
-    y = top_ - sy_;
-    clip = Bounds{sx_, sy_, sx_ + w_, sy_ + h_};
+    setChildShift({sx_, sy_});
     if (area_) {
+        // The area is a child too: it goes along with the shift so that it stays in place.
         area_->x = sx_ + w_ / 2;
         area_->y = sy_ + h_ / 2;
     }
 }
 
-void ScrollView::setViewPosition(float left, float top) {
-    left_ = left;
-    top_ = top;
-    setOffset(sx_, sy_);
-}
-
-Point ScrollView::toParent(float px, float py) const {
-    if (auto* p = parent()) return p->contentToLocal(px, py);
-    return {px, py};
+Point ScrollView::toView(float px, float py) const {
+    return contentToLocal(px, py);
 }
 
 bool ScrollView::moving() const {
@@ -87,7 +81,7 @@ void ScrollView::beginDrag(const TouchEvent& e) {
     ticker_->stop();
     Drag d;
     d.id = e.id;
-    d.last = toParent(e.x, e.y);
+    d.last = toView(e.x, e.y);
     d.lastTime = d.moveTime = hasEngine() ? engine().now() : 0;
     drag_ = d;
 }
@@ -119,7 +113,7 @@ bool ScrollView::handle(TouchEvent& e) {
             return true;
         case Phase::Moved: {
             if (!drag_ || drag_->id != e.id) return false;
-            Point p = toParent(e.x, e.y);
+            Point p = toView(e.x, e.y);
             float dx = horizontal() ? p.x - drag_->last.x : 0;
             float dy = vertical() ? p.y - drag_->last.y : 0;
             setOffset(sx_ - dx, sy_ - dy);
