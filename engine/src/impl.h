@@ -145,6 +145,8 @@ class TextureCache {
     };
     // Makes the texture of an image file now, when it has none, without counting a use.
     void prepare(const ImageInfo& info);
+    // A text's picture at a pixel size; none (with a logged message) when the picture would be
+    // too large to draw.
     TextTexture text(FontCache& fonts, const Text& text, int pixelSize);
     // After each drawn frame: takes finished work, uploads preloaded pictures within a small
     // budget, asks for fitted copies, and releases textures of texts and pictures that are gone.
@@ -187,6 +189,8 @@ class TextureCache {
     // whether it is done.
     bool continueUpload(ImageEntry& e, double until);
     ImageEntry& make(const ImageInfo& info, ImageCache::Pixels pixels);
+    void renderLines(const Text& text, TTF_Font* font, int lineSkip, int boxW, TextTexture& out);
+
     SDL_Renderer* renderer_;
     ImageCache& images_;
     bool fitting_;
