@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -46,11 +47,16 @@ RendererChoice chooseRenderer() {
 // not, clipped or not), then clears: a renderer that compiles its pipelines on first use (as
 // Mesa's llvmpipe does) does so now, before the first frame, and not in an animated one.
 void warmUp(SDL_Renderer* r) {
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 2, 2);
-    if (t) {
-        const Uint32 white[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
-        SDL_UpdateTexture(t, nullptr, white, 8);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    // Pictures of sides that are powers of two and of others take pipelines of their own.
+    SDL_Texture* textures[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        const int side = 2 + i;
+        textures[i] =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
+        if (!textures[i]) continue;
+        const std::vector<Uint32> white(static_cast<std::size_t>(side * side), 0xFFFFFFFF);
+        SDL_UpdateTexture(textures[i], nullptr, white.data(), side * 4);
+        SDL_SetTextureScaleMode(textures[i], SDL_ScaleModeLinear);
     }
     int w = 1, h = 1;
     SDL_GetRendererOutputSize(r, &w, &h);
@@ -65,16 +71,19 @@ void warmUp(SDL_Renderer* r) {
         for (SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
             SDL_SetRenderDrawBlendMode(r, blend);
             SDL_RenderGeometry(r, nullptr, v, 3, nullptr, 0);
-            if (!t) continue;
-            SDL_SetTextureBlendMode(t, blend);
-            SDL_RenderGeometry(r, t, v, 3, nullptr, 0);
+            for (SDL_Texture* t : textures) {
+                if (!t) continue;
+                SDL_SetTextureBlendMode(t, blend);
+                SDL_RenderGeometry(r, t, v, 3, nullptr, 0);
+            }
         }
     }
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SDL_RenderFlush(r);
-    if (t) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : textures)
+        if (t) SDL_DestroyTexture(t);
 }
 }  // namespace
 
