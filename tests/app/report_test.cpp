@@ -359,7 +359,7 @@ std::vector<StoredRow> randomRows(std::uint32_t seed) {
         } else if (kind <= 3) {
             r.date = odd[pick(std::size(odd))];
         } else {
-            char date[16];
+            char date[32];
             const int day = static_cast<int>(pick(35));  // 2024-02-15 to 2024-03-20
             std::snprintf(date, sizeof date, "2024-%02d-%02d", day < 15 ? 2 : 3,
                           day < 15 ? 15 + day : day - 14);
