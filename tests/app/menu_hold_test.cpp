@@ -98,7 +98,7 @@ TEST_F(HoldTest, TheFingerMayMoveOnlyInsideTheButtonShrunkByTenUnits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        restart();
+        freshInstall();
         toMenu();
         auto p = parentsButton();
         touch(eng::Phase::Began, p.x, p.y);
@@ -116,7 +116,7 @@ TEST_F(HoldTest, TheFingerMayMoveOnlyInsideTheButtonShrunkByTenUnits) {
 TEST_F(HoldTest, OnThePromotionButtonASidewaysDriftPast140UnitsEndsTheHold) {
     for (const float drift : {139.f, 141.f}) {
         SCOPED_TRACE(drift);
-        restart();
+        freshInstall();
         toMenu("ios");
         app::gx::showPromo();
         auto button = promoButton();

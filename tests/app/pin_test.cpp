@@ -127,7 +127,7 @@ TEST_F(PinTest, TheBuildsSecondCodeOpensTheAreaOnlyWhenTheBuildHasOne) {
     };
     for (const Case c : {Case{"", false}, Case{"9753", true}}) {
         SCOPED_TRACE(c.masterPin);
-        restart();
+        freshInstall();
         put("pin", *pin::hash("1357"));
         toMenu();
         app::g().masterPin = c.masterPin;
@@ -239,7 +239,7 @@ TEST_F(PinTest, ClearPinAsksAndOnlyAnAnswerClosesSetPin) {
 TEST_F(PinTest, CancelTheBackKeyOrATapBesideTheConfirmDialogKeepTheOldPin) {
     for (const char* way : {"cancel", "back", "background"}) {
         SCOPED_TRACE(way);
-        restart();
+        freshInstall();
         put("pin", *pin::hash("1212"));
         toMenu();
         app::core::showParentsView();

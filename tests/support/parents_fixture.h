@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ class ParentsFixture : public ScreensTest {
     }
     std::optional<std::string> stored(const std::string& key) {
         return eng::Files::readText(docs_ / (key + ".txt"));
+    }
+    // A new run on an empty documents folder, as on a fresh installation.
+    void freshInstall() {
+        restart();
+        for (auto& f : std::filesystem::directory_iterator(docs_)) std::filesystem::remove_all(f);
     }
     // Starts the program on a build and waits until the tile strip has slid in.
     void toMenu(const std::string& build = "generic") {
