@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "app.h"
@@ -48,6 +49,38 @@ bool isPlainPin(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+namespace {
+
+// The library's hash text holds digits (its parameters and base64). It is stored with each byte
+// written as two letters from "a" to "p", so that the file never shows a digit at all and a PIN can
+// never be spotted in it by chance.
+constexpr std::string_view kLettersPrefix = "pwhash:";
+
+std::string toLetters(const std::string& text) {
+    std::string out(kLettersPrefix);
+    for (unsigned char c : text) {
+        out += static_cast<char>('a' + (c >> 4));
+        out += static_cast<char>('a' + (c & 15));
+    }
+    return out;
+}
+
+// The library's text back from its letters; none when the text is not in that form.
+std::optional<std::string> fromLetters(const std::string& stored) {
+    if (stored.rfind(kLettersPrefix, 0) != 0) return std::nullopt;
+    const std::string_view body = std::string_view(stored).substr(kLettersPrefix.size());
+    if (body.size() % 2 != 0) return std::nullopt;
+    std::string out;
+    for (std::size_t i = 0; i < body.size(); i += 2) {
+        const char hi = body[i], lo = body[i + 1];
+        if (hi < 'a' || hi > 'p' || lo < 'a' || lo > 'p') return std::nullopt;
+        out += static_cast<char>(((hi - 'a') << 4) | (lo - 'a'));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::string> hash(const std::string& code) {
     if (sodium_init() < 0) return std::nullopt;
     std::array<char, crypto_pwhash_STRBYTES> out{};
@@ -56,15 +89,17 @@ std::optional<std::string> hash(const std::string& code) {
         eng::engine().log("pin: cannot hash a PIN (out of memory?)");
         return std::nullopt;
     }
-    return std::string(out.data());
+    return toLetters(std::string(out.data()));
 }
 
 bool verify(const std::string& hashed, const std::string& code) {
     if (sodium_init() < 0) return false;
+    // The library's own text form is taken too, as well as its letters.
+    const std::string libraryText = fromLetters(hashed).value_or(hashed);
     // The hash's text must end within the library's buffer size.
     std::array<char, crypto_pwhash_STRBYTES> text{};
-    if (hashed.empty() || hashed.size() >= text.size()) return false;
-    std::copy(hashed.begin(), hashed.end(), text.begin());
+    if (libraryText.empty() || libraryText.size() >= text.size()) return false;
+    std::copy(libraryText.begin(), libraryText.end(), text.begin());
     return crypto_pwhash_str_verify(text.data(), code.data(), code.size()) == 0;
 }
 

@@ -1,8 +1,9 @@
 // The PIN lock of the parents' area: the prompt between the menu's parents button and the area,
 // the SET PIN keypad with its "Clear PIN" button, and the dialog that confirms a new PIN.
 //
-// The PIN is stored under the key "pin" as a salted hash (libsodium's password hashing, its own
-// text form), never as its digits; "tbd" there means no PIN, and the area then opens without a
+// The PIN is stored under the key "pin" as a salted hash (libsodium's password hashing), never as
+// its digits: the library's hash text with every byte written as two letters, so the file holds no
+// digit at all; "tbd" there means no PIN, and the area then opens without a
 // prompt. A PIN stored by hand as four plain digits is still accepted: it is rewritten hashed as
 // soon as the lock reads it. Besides the PIN the prompt accepts the build's masterPin, when the
 // build has one. Typed digits show as marks. A grown-up who has lost the PIN clears it by

@@ -66,8 +66,8 @@ TEST_F(PinTest, ANewPinIsStoredHashedAndOpensTheAreaAfterARestart) {
     for (const auto& t : toasts()) EXPECT_EQ(t.find("0427"), std::string::npos) << t;
 
     const std::string hashed = storedPin();
-    EXPECT_EQ(hashed.rfind("$argon2id$", 0), 0u) << hashed;
-    EXPECT_EQ(hashed.find("0427"), std::string::npos);
+    EXPECT_EQ(hashed.rfind("pwhash:", 0), 0u) << hashed;
+    EXPECT_EQ(hashed.find_first_of("0123456789"), std::string::npos) << "no digit at all";
     EXPECT_TRUE(pin::verify(hashed, "0427"));
     EXPECT_FALSE(pin::verify(hashed, "4270"));
     EXPECT_NE(pin::hash("0427"), hashed) << "each hash has its own salt";
@@ -145,7 +145,8 @@ TEST_F(PinTest, APlainPinOfAnOlderVersionIsAcceptedAndRewrittenHashed) {
     holdParents();
     ASSERT_TRUE(screen("pinPrompt"));
     const std::string now = storedPin();
-    EXPECT_EQ(now.rfind("$argon2id$", 0), 0u) << "rewritten as soon as the lock reads it";
+    EXPECT_EQ(now.rfind("pwhash:", 0), 0u) << "rewritten as soon as the lock reads it";
+    EXPECT_EQ(now.find_first_of("0123456789"), std::string::npos);
     EXPECT_TRUE(pin::verify(now, "0042"));
     typeDigits("pinPrompt", "0042");
     advance(150);
@@ -281,6 +282,20 @@ TEST_F(PinTest, ATapOnSetPinsBackgroundClosesItAndItsConfirmStillFollows) {
     advance(250);
     EXPECT_TRUE(screen("confirmPin"));
     EXPECT_EQ(app::core::backDepth(), 2u);
+}
+
+TEST_F(PinTest, TheStoredHashReadsBackOnlyWhenWhole) {
+    const std::string stored = *pin::hash("2580");
+    EXPECT_TRUE(pin::verify(stored, "2580"));
+    // A damaged letter text never opens: a letter out of range, a cut in the middle of a byte, or
+    // a cut that leaves a shorter hash.
+    std::string outOfRange = stored;
+    outOfRange.back() = 'z';
+    EXPECT_FALSE(pin::verify(outOfRange, "2580"));
+    EXPECT_FALSE(pin::verify(stored.substr(0, stored.size() - 1), "2580"));
+    EXPECT_FALSE(pin::verify(stored.substr(0, stored.size() - 2), "2580"));
+    EXPECT_FALSE(pin::verify("pwhash:", "2580"));
+    EXPECT_FALSE(pin::verify("", "2580"));
 }
 
 }  // namespace
