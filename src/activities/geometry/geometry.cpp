@@ -80,6 +80,9 @@ void Geometry::buildRound() {
     if (question_.protractor) {
         auto p = roundObject(makeProtractor(view(), m.screenMiddleX, m.screenMiddleY));
         p->toFront();
+        eng::engine().log("geometry: the protractor stands " +
+                          std::to_string(static_cast<int>(p->x - m.screenMiddleX)) +
+                          " units right of the vertex");
         protractor_ = p;
     }
 }
@@ -111,6 +114,10 @@ void Geometry::makeAnswerButtons(AngleQuestion& q) {
         fitWidth(*b.text, kLabelRoom);
         b.correct = i == labels.size() - 1;
         b.value = labels[i];
+        if (b.correct)
+            eng::engine().log("geometry: round " + std::to_string(round()) + ", type " +
+                              std::to_string(q.type) + ", the answer " + b.value + " is button " +
+                              std::to_string(static_cast<int>(slots[i] + 2.5f)) + " from the left");
         buttons_.push_back(std::move(b));
     }
 }
@@ -141,12 +148,7 @@ void Geometry::answeredRight() {
 
     if (question_.right.empty()) {
         gx::playShortCongrats();
-        auto shown = showReveal(question_.answer, buttonsY);
-        eng::TweenProps grow;
-        grow.xScale = grow.yScale = static_cast<float>(shown->fields.number("fullScale"));
-        grow.time = kRevealMs;
-        grow.easing = eng::Easing::OutQuad;
-        eng::tweens().to(shown, std::move(grow));
+        grow(showReveal(question_.answer, buttonsY));
         question_.nextGameDelay = oneInThree(question_.nextGameDelay);
     } else {
         // The explanation waits 50 ms, then grows while it is said; no praise, no celebration.
@@ -155,11 +157,7 @@ void Geometry::answeredRight() {
         after(kExplanationDelay, [this, handle] {
             auto text = handle.get();
             if (!text || question_.rightVoice.empty()) return;
-            eng::TweenProps grow;
-            grow.xScale = grow.yScale = static_cast<float>(text->fields.number("fullScale"));
-            grow.time = kRevealMs;
-            grow.easing = eng::Easing::OutQuad;
-            eng::tweens().to(text, std::move(grow));
+            grow(text);
             // The question may still be speaking: it stops, so that two voices never overlap.
             edu::stopVoice();
             gx::sayWords(question_.rightVoice);
@@ -171,22 +169,25 @@ void Geometry::answeredRight() {
     nextGameAfter(question_.nextGameDelay);
 }
 
-// The revealed line: size 72 with a 2-unit outline in the horizontal middle at y, starting at 75 %
-// of its full size. Its full size ("fullScale") is 1, or less for a line that would otherwise run
-// closer than 40 units to a side of the screen.
+// The revealed line: size 72 with a 2-unit outline in the horizontal middle at y, at 75 % of its
+// size until it grows.
 std::shared_ptr<eng::Group> Geometry::showReveal(const std::string& text, float y) {
     const Metrics& m = g().metrics;
     auto shown =
         roundObject(gx::makeCustomText(text, gx::kFont, kRevealSize, -2, std::nullopt, view()));
     shown->x = m.screenMiddleX;
     shown->y = y;
-    const float w = static_cast<float>(shown->fields.number("textWidth"));
-    const float room = m.screenWidth - 2 * kRevealMargin;
-    const float full = w > room ? room / w : 1.f;
-    shown->fields.set("fullScale", static_cast<double>(full));
-    shown->setScale(full * kRevealFrom);
+    shown->setScale(kRevealFrom);
     reveal_ = shown;
     return shown;
+}
+
+void Geometry::grow(const std::shared_ptr<eng::Group>& shown) {
+    eng::TweenProps t;
+    t.xScale = t.yScale = 1;
+    t.time = kRevealMs;
+    t.easing = eng::Easing::OutQuad;
+    eng::tweens().to(shown, std::move(t));
 }
 
 }  // namespace app::activities::geometry

@@ -32,7 +32,6 @@ inline constexpr float kLabelRoom = 232;  // the widest label a button holds at 
 inline constexpr float kQuestionSize = 38, kQuestionDown = 38;
 inline constexpr float kTurnAbove = 35;
 inline constexpr float kRevealSize = 72, kRevealFrom = 0.75f, kExplanationAbove = 80;
-inline constexpr float kRevealMargin = 40;  // a revealed line keeps this far from each side
 inline constexpr double kRevealMs = 3000, kExplanationDelay = 50;
 
 struct AnswerButton {
@@ -67,6 +66,7 @@ class Geometry : public ActivityScene {
     void release(std::size_t index);
     void answeredRight();
     std::shared_ptr<eng::Group> showReveal(const std::string& text, float y);
+    void grow(const std::shared_ptr<eng::Group>& shown);
 
     AngleQuestion question_;
     std::vector<AnswerButton> buttons_;

@@ -429,9 +429,7 @@ TEST_F(GeometryTest,
         EXPECT_EQ(app::gx::mainText(*shown)->text(), q.right);
         EXPECT_FLOAT_EQ(app::gx::mainText(*shown)->size(), 72);
         EXPECT_NEAR(shown->y, m.screenBottom - 115 - 80, 0.01);
-        const float full = static_cast<float>(shown->fields.number("fullScale"));
-        EXPECT_NEAR(shown->xScale, 0.75f * full, 1e-4);
-        EXPECT_LE(shown->contentBounds().width(), m.screenWidth) << "it stays on the screen";
+        EXPECT_NEAR(shown->xScale, 0.75f, 1e-4);
         EXPECT_EQ(voicesPlaying(), 1);
         advance(20);
         EXPECT_EQ(played("voices/geometry/correct_"), 0) << "the explanation waits 50 ms";
@@ -445,7 +443,8 @@ TEST_F(GeometryTest,
         EXPECT_EQ(played("sounds/cheer.mp3"), 0) << "no celebration";
         EXPECT_EQ(g->view()->numChildren(), before + 1) << "only the explanation was added";
         advance(3000);  // 3080 ms after the release
-        EXPECT_NEAR(shown->xScale, full, 1e-3) << "grown to full size";
+        EXPECT_NEAR(shown->xScale, 1, 1e-3) << "grown to full size";
+        EXPECT_LE(shown->contentBounds().width(), m.screenWidth - 80) << "it stays on the screen";
         advance(380);
         EXPECT_EQ(g->round(), round + 1);
         advance(80);
