@@ -213,8 +213,8 @@ bool ActivityScene::ownsPanel() const {
     return group && group == panel_.get();
 }
 
-void ActivityScene::showPanel() {
-    if (ownsPanel()) edu::show(facts_.roundPanelDelay);
+void ActivityScene::showPanel(double delay) {
+    if (ownsPanel()) edu::show(delay);
 }
 
 void ActivityScene::hidePanel() {

@@ -4,7 +4,9 @@
 // An activity is a subclass of ActivityScene that hands the frame its FrameFacts (facts.h: the
 // values in which activities differ) and overrides buildRound, and only where it needs them the
 // other hooks below. It is registered with one line in registry.cpp; its code lives in
-// src/activities/<key>/ (or its family's in src/activities/families/<family>/).
+// src/activities/<key>/ (or its family's in src/activities/families/<family>/: a family is a
+// subclass of its own, or a component that takes the scene by reference and uses the public round
+// helpers). src/activities/README.md lists the steps of adding one.
 //
 // A visit. The menu removes every activity scene each time it shows, and a lesson plan removes
 // the activity it leaves 1000 ms later, so each visit constructs a fresh scene: all state is
@@ -48,8 +50,13 @@
 // Delayed steps. Timers and tween completions are not cancelled when the scene hides. Schedule
 // every delayed step of a round with after(ms, step), and wrap tween and sound completions with
 // guarded(step): both hold the scene weakly and run the step only while the scene exists and
-// plays, so a step may use `this` freely. A step that must run on regardless (there is hardly
-// one) is the activity's own affair and must not touch the scene once it has gone.
+// plays, so a step may use `this` freely. Wrap touch actions (an eng::ImageButton's release) in
+// guarded too: a tap during the fade to the menu then does nothing. A step that must run on
+// regardless (there is hardly one) is the activity's own affair and must not touch the scene
+// once it has gone.
+//
+// Options (options.h): option(key, name) and pickType(key, n) read the child's stored values at
+// each decision, so that a change saved in the options form acts from the next one on.
 //
 // The teaching panel (where the activity has teaching slides): built with the scene's view and
 // the activity key by the panel timer, with panelOpened() and panelClosed() as its onOpen and
@@ -107,19 +114,9 @@ class ActivityScene : public eng::Scene {
     // The objects of the current round that are still there.
     std::vector<std::shared_ptr<eng::Object>> roundObjects() const;
 
-  protected:
-    // Hooks, each called only at its place in the visit (see above).
-    virtual void created() {}
-    virtual void drawStatic() {}
-    virtual void shownExtras() {}
-    virtual void hiding() {}
-    virtual void panelOpened() {}
-    virtual void panelClosed() {}
-    // Reset the round's own counters and flags (called by clearRound).
-    virtual void roundCleared() {}
-    // Build the round and speak its prompt.
-    virtual void buildRound() = 0;
-
+    // What a round does, for the activity and for the family components it is made of (they
+    // take the scene by reference).
+    //
     // Starts the next round (only while playing): clearRound, the panel, buildRound.
     void startRound();
     // Removes every round object and resets the round (roundCleared).
@@ -150,9 +147,11 @@ class ActivityScene : public eng::Scene {
     // step, wrapped to run only while the scene exists and plays.
     std::function<void()> guarded(std::function<void()> step);
 
-    // The teaching panel: its tab shown again after FrameFacts::roundPanelDelay; hidden; its group
-    // brought to the front. Each does nothing where no panel is built.
-    void showPanel();
+    // The teaching panel: its tab shown again after FrameFacts::roundPanelDelay (or delay); hidden;
+    // its group brought to the front. Each acts only on this scene's own panel, and does nothing
+    // where no panel is built.
+    void showPanel() { showPanel(facts_.roundPanelDelay); }
+    void showPanel(double delay);
     void hidePanel();
     void panelToFront();
     // Builds the panel now (the panel timer does this; a race calls it itself).
@@ -167,6 +166,19 @@ class ActivityScene : public eng::Scene {
     eng::SoundPtr ownSound(const std::string& path) const;
     // A listener of every frame, removed on hide "will"; it runs only while the scene plays.
     void onEachFrame(std::function<void(const eng::FrameEvent&)> listener);
+
+  protected:
+    // Hooks, each called only at its place in the visit (see above).
+    virtual void created() {}
+    virtual void drawStatic() {}
+    virtual void shownExtras() {}
+    virtual void hiding() {}
+    virtual void panelOpened() {}
+    virtual void panelClosed() {}
+    // Reset the round's own counters and flags (called by clearRound).
+    virtual void roundCleared() {}
+    // Build the round and speak its prompt.
+    virtual void buildRound() = 0;
 
   private:
     void loadSounds(std::span<const std::string_view> paths);

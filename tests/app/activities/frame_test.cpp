@@ -33,23 +33,12 @@ namespace lesson = app::core::lesson;
 constexpr std::string_view kCreateSounds[] = {"sounds/pop.mp3"};
 constexpr std::string_view kWillSounds[] = {"sounds/click.mp3"};
 
-// An activity whose hooks write what they were asked into a log, and whose frame helpers the
-// tests may call. Each round adds one rectangle, a round object.
+// An activity whose hooks write what they were asked into a log. Each round adds one rectangle, a
+// round object.
 class Probe : public ActivityScene {
   public:
     Probe(const FrameFacts& facts, std::vector<std::string>& log)
         : ActivityScene(facts), log_(log) {}
-
-    using ActivityScene::after;
-    using ActivityScene::decideRound;
-    using ActivityScene::earn;
-    using ActivityScene::guarded;
-    using ActivityScene::hidePanel;
-    using ActivityScene::nextGameAfter;
-    using ActivityScene::onEachFrame;
-    using ActivityScene::oneInThree;
-    using ActivityScene::ownSound;
-    using ActivityScene::record;
 
     std::shared_ptr<eng::Rect> mark;  // the current round's rectangle
 
