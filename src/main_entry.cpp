@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app.h"
+#include "developer.h"
 #include "engine/engine.h"
 #include "engine/replay.h"
 #include "main.h"
@@ -63,8 +64,9 @@ int main(int argc, char** argv) {
             ~DropState() { app::resetState(); }
         } dropState;
         app::startUp(options);
-        return options.script.empty() ? engine.run()
-                                      : (eng::runReplay(engine, steps, std::cerr) ? 0 : 1);
+        return options.script.empty()
+                   ? engine.run()
+                   : (eng::runReplay(engine, steps, std::cerr, app::developerActions()) ? 0 : 1);
     } catch (const std::exception& e) {
         std::cerr << "tillowby: " << e.what() << "\n";
         return 1;

@@ -20,6 +20,27 @@ bool number(const std::string& s, double& out) {
     return used == s.size() && std::isfinite(out);
 }
 
+// A coordinate: a number, or "c" alone or followed by a signed number: that far from the middle
+// of the design area.
+bool coordinate(const std::string& s, double& out, bool& fromMiddle) {
+    fromMiddle = !s.empty() && s[0] == 'c';
+    if (!fromMiddle) return number(s, out);
+    if (s.size() == 1) {
+        out = 0;
+        return true;
+    }
+    return (s[1] == '+' || s[1] == '-') && number(s.substr(1), out);
+}
+
+// The points of a step in design units.
+Point pointOf(const Engine& e, const ReplayStep& st, int which) {
+    const float mx = e.design().width / 2, my = e.design().height / 2;
+    float x = which == 0 ? st.x1 : st.x2, y = which == 0 ? st.y1 : st.y2;
+    if (st.fromMiddle[static_cast<std::size_t>(2 * which)]) x += mx;
+    if (st.fromMiddle[static_cast<std::size_t>(2 * which + 1)]) y += my;
+    return {x, y};
+}
+
 }  // namespace
 
 std::optional<ReplayError> parseReplay(std::istream& in, std::vector<ReplayStep>& out) {
@@ -46,6 +67,17 @@ std::optional<ReplayError> parseReplay(std::istream& in, std::vector<ReplayStep>
                     return ReplayError{line, "not a number: " + w[from + i]};
             return std::nullopt;
         };
+        // Coordinates first (from), then plain numbers.
+        auto coords = [&](std::size_t from, std::size_t n,
+                          double* dst) -> std::optional<ReplayError> {
+            for (std::size_t i = 0; i < n; ++i) {
+                bool mid = false;
+                if (!coordinate(w[from + i], dst[i], mid))
+                    return ReplayError{line, "not a coordinate: " + w[from + i]};
+                st.fromMiddle[i] = mid;
+            }
+            return std::nullopt;
+        };
         double v[5] = {0, 0, 0, 0, 0};
         std::optional<ReplayError> e;
         if (cmd == "wait") {
@@ -54,20 +86,23 @@ std::optional<ReplayError> parseReplay(std::istream& in, std::vector<ReplayStep>
             st.kind = ReplayStep::Kind::Wait;
             st.ms = v[0];
         } else if (cmd == "tap") {
-            if ((e = need(2, "tap X Y")) || (e = nums(1, 2, v))) return e;
+            if ((e = need(2, "tap X Y")) || (e = coords(1, 2, v))) return e;
             st.kind = ReplayStep::Kind::Tap;
             st.x1 = static_cast<float>(v[0]);
             st.y1 = static_cast<float>(v[1]);
             st.ms = 80;
         } else if (cmd == "hold") {
-            if ((e = need(3, "hold X Y MS")) || (e = nums(1, 3, v))) return e;
+            if ((e = need(3, "hold X Y MS")) || (e = coords(1, 2, v)) || (e = nums(3, 1, v + 2)))
+                return e;
             if (v[2] < 0) return ReplayError{line, "a hold cannot be negative"};
             st.kind = ReplayStep::Kind::Hold;
             st.x1 = static_cast<float>(v[0]);
             st.y1 = static_cast<float>(v[1]);
             st.ms = v[2];
         } else if (cmd == "drag") {
-            if ((e = need(5, "drag X1 Y1 X2 Y2 MS")) || (e = nums(1, 5, v))) return e;
+            if ((e = need(5, "drag X1 Y1 X2 Y2 MS")) || (e = coords(1, 4, v)) ||
+                (e = nums(5, 1, v + 4)))
+                return e;
             if (v[4] < 0) return ReplayError{line, "a drag cannot take negative time"};
             st.kind = ReplayStep::Kind::Drag;
             st.x1 = static_cast<float>(v[0]);
@@ -78,6 +113,16 @@ std::optional<ReplayError> parseReplay(std::istream& in, std::vector<ReplayStep>
         } else if (cmd == "key") {
             if ((e = need(1, "key NAME"))) return e;
             st.kind = ReplayStep::Kind::Key;
+            st.text = w[1];
+        } else if (cmd == "type") {
+            // Everything after the command and one blank, blanks inside included.
+            std::size_t at = raw.find("type") + 4;
+            if (at + 1 >= raw.size()) return ReplayError{line, "expected: type TEXT"};
+            st.kind = ReplayStep::Kind::Type;
+            st.text = raw.substr(at + 1);
+        } else if (cmd == "call") {
+            if ((e = need(1, "call NAME"))) return e;
+            st.kind = ReplayStep::Kind::Call;
             st.text = w[1];
         } else if (cmd == "shot") {
             if ((e = need(1, "shot FILE"))) return e;
@@ -91,7 +136,8 @@ std::optional<ReplayError> parseReplay(std::istream& in, std::vector<ReplayStep>
     return std::nullopt;
 }
 
-bool runReplay(Engine& e, const std::vector<ReplayStep>& steps, std::ostream& err) {
+bool runReplay(Engine& e, const std::vector<ReplayStep>& steps, std::ostream& err,
+               const ReplayActions& actions) {
     using K = ReplayStep::Kind;
     for (const auto& st : steps) {
         if (e.quitRequested()) return true;
@@ -100,27 +146,42 @@ bool runReplay(Engine& e, const std::vector<ReplayStep>& steps, std::ostream& er
                 e.advance(st.ms);
                 break;
             case K::Tap:
-            case K::Hold:
-                e.touch(0, Phase::Began, st.x1, st.y1);
+            case K::Hold: {
+                Point p = pointOf(e, st, 0);
+                e.touch(0, Phase::Began, p.x, p.y);
                 e.advance(st.ms);
-                e.touch(0, Phase::Ended, st.x1, st.y1);
+                e.touch(0, Phase::Ended, p.x, p.y);
                 break;
+            }
             case K::Drag: {
-                e.touch(0, Phase::Began, st.x1, st.y1);
+                Point a = pointOf(e, st, 0), b = pointOf(e, st, 1);
+                e.touch(0, Phase::Began, a.x, a.y);
                 double start = e.frameClock();
                 while (e.frameClock() < start + st.ms - 1e-6 && !e.quitRequested()) {
                     e.step();
                     double f = st.ms > 0 ? std::min(1.0, (e.frameClock() - start) / st.ms) : 1.0;
-                    e.touch(0, Phase::Moved, st.x1 + static_cast<float>(f) * (st.x2 - st.x1),
-                            st.y1 + static_cast<float>(f) * (st.y2 - st.y1));
+                    e.touch(0, Phase::Moved, a.x + static_cast<float>(f) * (b.x - a.x),
+                            a.y + static_cast<float>(f) * (b.y - a.y));
                 }
-                e.touch(0, Phase::Ended, st.x2, st.y2);
+                e.touch(0, Phase::Ended, b.x, b.y);
                 break;
             }
             case K::Key:
                 e.key(st.text, "down");
                 e.key(st.text, "up");
                 break;
+            case K::Type:
+                e.input().text(st.text);
+                break;
+            case K::Call: {
+                auto it = actions.find(st.text);
+                if (it == actions.end()) {
+                    err << "line " << st.line << ": no developer action named " << st.text << "\n";
+                    return false;
+                }
+                it->second();
+                break;
+            }
             case K::Shot:
                 if (!e.screenshot(st.text)) {
                     err << "line " << st.line << ": cannot write the screenshot " << st.text

@@ -88,6 +88,15 @@ void init(int slot, const std::string& activityKey, const std::string& date, int
 // Deletes every session row of the slot (its stickers stay).
 void deleteUser(int slot);
 
+// One session row as the report reads it; its texts are valid during the call only.
+struct SessionRow {
+    std::string_view lesson, date;
+    std::int64_t right = 0, wrong = 0, minPlayed = 0;
+};
+// Calls fn with every session row of the slot, in the order the sessions were stored (oldest
+// first).
+void forEachSession(int slot, const std::function<void(const SessionRow&)>& fn);
+
 // The current child's stars, answers and titles for all eighteen activities.
 StarTable getStars();
 // The current child's stars in one activity.

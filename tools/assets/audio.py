@@ -1,7 +1,10 @@
 """Sound helpers shared by the sfx, voice and music recipes: sox runs that refuse clipping, measurements,
 loudness and the MP3 encoding."""
+import array
 import math
 import re
+import sys
+import wave
 
 import common
 
@@ -52,6 +55,31 @@ def check_clean(path, max_peak_db, min_length, max_length, what):
     if db(s["peak"]) > max_peak_db + 0.1:
         raise common.RecipeError("%s peaks at %.1f dBFS, above %.1f" % (what, db(s["peak"]), max_peak_db))
     return s
+
+
+def speech_bounds(path, below_peak_db, margin):
+    """(start, end) in seconds of the sound in a 16-bit mono WAV file: from the first to the last 5 ms window
+    whose level comes within below_peak_db of the loudest window, widened by margin seconds each side.
+
+    The threshold is relative to the sound's own peak, not to full scale: the quiet first and last sounds of
+    speech (the burst of a "p", the hiss of an "f" or "th") lie 35 to 50 dB under its loudest vowel, and a
+    fixed threshold would cut them away."""
+    with wave.open(path, "rb") as w:
+        if w.getsampwidth() != 2 or w.getnchannels() != 1:
+            raise common.RecipeError("%s is not 16-bit mono" % path)
+        rate, frames = w.getframerate(), w.readframes(w.getnframes())
+    samples = array.array("h", frames)
+    if sys.byteorder == "big":
+        samples.byteswap()
+    size = max(1, rate // 200)
+    levels = [sum(x * x for x in samples[i:i + size]) / size for i in range(0, len(samples), size)]
+    loudest = max(levels, default=0)
+    if loudest <= 0:
+        raise common.RecipeError("the sound is silent")
+    floor = loudest * 10 ** (-below_peak_db / 10)
+    loud = [i for i, v in enumerate(levels) if v >= floor]
+    length = len(samples) / rate
+    return max(0.0, loud[0] * size / rate - margin), min(length, (loud[-1] + 1) * size / rate + margin)
 
 
 def encode_mp3(wav, mp3, channels, rate_khz, quality):

@@ -11,6 +11,8 @@ import os
 import re
 import sys
 
+import transcripts
+
 PICTURE_EXTS = (".png", ".jpg")
 FONT_EXTS = (".ttf", ".otf", ".woff")
 # Characters that a path may hold: CMake lists and shell quoting stay simple with these.
@@ -25,10 +27,24 @@ TOOLS = {
     "font": ("font.py", ["woff.py"]),
     "copy": ("copy.py", []),
     "sfx": ("sfx.py", ["audio.py"]),
-    "voice": ("voice.py", ["audio.py"]),
+    "voice": ("voice.py", ["audio.py", "transcripts.py"]),
     "music": ("music.py", ["audio.py", "midi.py"]),
     "sprite": ("sprite.py", ["icons.py", "picture.py", "sprite_parts.py", "sprite_figure.py"]),
 }
+
+
+# After each voice clip, a step hears it (the voice check): the recogniser's words go to the work folder.
+HEAR_SCRIPTS = ["hear.py", "common.py", "audio.py", "transcripts.py"]
+
+
+def heard_file(ctx, line):
+    return os.path.join(ctx.work, "heard", transcripts.clip_of(line.output) + ".json")
+
+
+def row_file(ctx, line):
+    """A voice clip depends on its own row, kept in a file of its own that changes only with the row: a new
+    row in a table of hundreds makes one clip, not the whole table again."""
+    return os.path.join(ctx.work, "rows", transcripts.clip_of(line.output) + ".txt")
 
 
 def at2x(path):
@@ -67,22 +83,19 @@ def read_manifests(assets):
     return files, lines, errors
 
 
-def read_transcript(path):
-    """clip path -> words, from a voice transcript table (clip<TAB>words)."""
-    rows = {}
-    with open(path, encoding="utf-8") as f:
-        for n, raw in enumerate(f, 1):
-            text = raw.rstrip("\r\n")
-            if not text.strip() or text.lstrip().startswith("#"):
-                continue
-            cols = text.split("\t")
-            if len(cols) == 2 and cols[0].strip() and cols[1].strip():
-                rows[cols[0].strip()] = cols[1].strip()
+def read_transcript(ctx, source, faults):
+    """clip -> row of a voice transcript table; the table's faults are added to faults."""
+    try:
+        rows, table_faults = transcripts.read(os.path.join(ctx.assets, source), "assets/" + source)
+    except (OSError, UnicodeDecodeError) as e:
+        rows, table_faults = {}, ["assets/%s: cannot be read: %s" % (source, getattr(e, "strerror", None) or e)]
+    faults += table_faults
     return rows
 
 
-def check(line, ctx, transcripts):
-    """Returns a list of fault messages for one manifest line (empty when it is sound)."""
+def check(line, ctx, tables, table_faults):
+    """Returns a list of fault messages for one manifest line (empty when it is sound). tables holds the
+    transcript tables read so far, by source; the faults of a table go once to table_faults."""
     out, recipe, source, size = line.output, line.recipe, line.source, line.size
     faults = []
     if recipe not in TOOLS:
@@ -141,8 +154,10 @@ def check(line, ctx, transcripts):
         if not (out.startswith("voices/") and out.endswith(".mp3")):
             faults.append("a voice clip's output is voices/<clip>.mp3")
         else:
-            clip = out[len("voices/"):-len(".mp3")]
-            table = transcripts.setdefault(source, read_transcript(os.path.join(ctx.assets, source)))
+            clip = transcripts.clip_of(out)
+            if source not in tables:
+                tables[source] = read_transcript(ctx, source, table_faults)
+            table = tables[source]
             if clip not in table:
                 faults.append("clip %r has no row in assets/%s" % (clip, source))
     if recipe == "sprite" and not out.endswith("/sprites.png"):
@@ -194,12 +209,14 @@ def depends_of(line, ctx, font_stamp):
         deps.append(icon_set_file(ctx, line.source.split(":")[0]))
     elif line.recipe == "font":
         deps.append(font_source_path(ctx, line.source))
+    elif line.recipe == "voice":
+        deps.append(row_file(ctx, line))
     else:
         deps.append(os.path.join(ctx.assets, line.source))
     return deps
 
 
-def write_plan(lines, ctx, manifest_files, transcripts, out_path):
+def write_plan(lines, ctx, manifest_files, tables, out_path):
     font_stamp = os.path.join(ctx.work, "fonts.stamp")
     raster_fonts = [outputs_of(l, ctx)[1] for l in lines if l.recipe == "font"]
     py = ctx.python
@@ -211,43 +228,59 @@ def write_plan(lines, ctx, manifest_files, transcripts, out_path):
                     cm(os.path.join(ctx.work, "raster-fonts")), cm(font_stamp),
                     " ".join(cm(p) for p in [os.path.join(ctx.tools, "fontsetup.py")] + raster_fonts)))
     all_outputs = [font_stamp]
-    for l in lines:
-        outs = outputs_of(l, ctx)
-        all_outputs += outs
-        script = os.path.join(ctx.tools, TOOLS[l.recipe][0])
-        cmd = [py, script] + common + ["--where", l.where, "--", l.output, l.source, l.size]
+
+    def step(outs, script, l, deps, comment):
+        cmd = [py, os.path.join(ctx.tools, script)] + common + ["--where", l.where, "--", l.output, l.source, l.size]
         parts.append("add_custom_command(OUTPUT %s\n  COMMAND %s\n  DEPENDS %s\n  COMMENT %s VERBATIM)\n"
-                     % (" ".join(cm(o) for o in outs), " ".join(cm(c) for c in cmd),
-                        " ".join(cm(d) for d in depends_of(l, ctx, font_stamp)),
-                        cm("%s %s" % (l.recipe, l.output))))
+                     % (" ".join(cm(o) for o in outs), " ".join(cm(c) for c in cmd), " ".join(cm(d) for d in deps),
+                        cm(comment)))
+        all_outputs.extend(outs)
+
+    for l in lines:
+        step(outputs_of(l, ctx), TOOLS[l.recipe][0], l, depends_of(l, ctx, font_stamp), "%s %s" % (l.recipe, l.output))
+        if l.recipe == "voice":
+            step([heard_file(ctx, l)], HEAR_SCRIPTS[0], l,
+                 [os.path.join(ctx.res, l.output)] + [os.path.join(ctx.tools, s) for s in HEAR_SCRIPTS],
+                 "hear %s" % l.output)
     parts.append("set(TILLOWBY_ASSET_OUTPUTS\n%s)\n" % "".join("  %s\n" % cm(o) for o in all_outputs))
-    inputs = manifest_files + [os.path.join(ctx.assets, t) for t in sorted(transcripts)]
+    inputs = manifest_files + [os.path.join(ctx.assets, t) for t in sorted(tables)]
     parts.append("set(TILLOWBY_ASSET_PLAN_INPUTS\n%s)\n" % "".join("  %s\n" % cm(i) for i in inputs))
-    text = "".join(parts)
+    for l in lines:
+        if l.recipe == "voice":
+            row = tables[l.source][transcripts.clip_of(l.output)]
+            write_if_changed(row_file(ctx, l), "%s\t%s\n" % (row.words, row.spoken))
+    write_if_changed(out_path, "".join(parts))
+
+
+def write_if_changed(path, text):
+    """Writes text to path unless the file holds it already: an unchanged file keeps its time, so nothing
+    that depends on it is made again."""
     old = None
-    if os.path.exists(out_path):
-        with open(out_path, encoding="utf-8") as f:
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
             old = f.read()
-    if old != text:  # leave an unchanged plan untouched
-        os.makedirs(os.path.dirname(out_path), exist_ok=True)
-        with open(out_path, "w", encoding="utf-8") as f:
+    if old != text:
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path + ".part", "w", encoding="utf-8") as f:
             f.write(text)
+        os.replace(path + ".part", path)
 
 
 def plan(ctx, out_path):
     manifest_files, lines, errors = read_manifests(ctx.assets)
-    transcripts = {}
+    tables, table_faults = {}, []
     seen = {}
     for l in lines:
-        for fault in check(l, ctx, transcripts):
+        for fault in check(l, ctx, tables, table_faults):
             errors.append("%s: %s: %s" % (l.where, l.output, fault))
         for o in outputs_of(l, ctx)[:1] + ([os.path.join(ctx.res, at2x(l.output))] if l.recipe in ("svg", "icon") else []):
             if o in seen:
                 errors.append("%s: %s is also made by %s" % (l.where, os.path.relpath(o, ctx.res), seen[o]))
             seen[o] = l.where
+    errors += table_faults
     if errors:
         return errors
-    write_plan(lines, ctx, manifest_files, transcripts, out_path)
+    write_plan(lines, ctx, manifest_files, tables, out_path)
     return []
 
 

@@ -7,13 +7,20 @@
 //   drag X1 Y1 X2 Y2 MS      begins at the first point, moves in even steps each frame, ends at
 //                            the second point after MS
 //   key NAME                 a key press ("back" is the back key)
+//   type TEXT                the rest of the line typed through the platform's text input
+//   call NAME                a developer action that the program offers under that name
 //   shot FILE                a screenshot of the frame to FILE (PNG), relative to the working
 //   folder
 //
-// Coordinates are design units. Blank lines and lines starting with # are ignored.
+// Coordinates are design units: a number, or "c", "c+N" or "c-N" for N from the middle of the
+// design area on that axis, so that one script serves every window shape. Blank lines and lines
+// starting with # are ignored.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <istream>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -24,11 +31,12 @@ namespace eng {
 class Engine;
 
 struct ReplayStep {
-    enum class Kind { Wait, Tap, Hold, Drag, Key, Shot } kind = Kind::Wait;
+    enum class Kind { Wait, Tap, Hold, Drag, Key, Type, Call, Shot } kind = Kind::Wait;
     int line = 0;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::array<bool, 4> fromMiddle{};  // x1, y1, x2, y2 count from the middle of the design area
     double ms = 0;
-    std::string text;  // key name or file
+    std::string text;  // key name, typed text, action name or file
 };
 
 struct ReplayError {
@@ -39,8 +47,12 @@ struct ReplayError {
 // Parses a whole script; the first malformed line is reported.
 std::optional<ReplayError> parseReplay(std::istream& in, std::vector<ReplayStep>& out);
 
+// The program's developer actions, by name, for "call".
+using ReplayActions = std::map<std::string, std::function<void()>>;
+
 // Runs the steps on the engine's virtual clock. Returns false (with a message) when a screenshot
-// cannot be written. Stops early, successfully, when the program quits.
-bool runReplay(Engine& engine, const std::vector<ReplayStep>& steps, std::ostream& err);
+// cannot be written or a call names no action. Stops early, successfully, when the program quits.
+bool runReplay(Engine& engine, const std::vector<ReplayStep>& steps, std::ostream& err,
+               const ReplayActions& actions = {});
 
 }  // namespace eng
