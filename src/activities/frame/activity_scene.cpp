@@ -153,7 +153,7 @@ void ActivityScene::earn(double points) {
 }
 
 double ActivityScene::oneInThree(double shortWait) {
-    if (eng::random().upTo(3) != 1) return shortWait;
+    if (!facts_.oneInThree || eng::random().upTo(3) != 1) return shortWait;
     eng::engine().log(key_ + ": a celebration, and the long wait");
     gx::doWinEffects(view());
     return kCelebrationWait;

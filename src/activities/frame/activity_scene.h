@@ -136,7 +136,8 @@ class ActivityScene : public eng::Scene {
     void earn();
     void earn(double points);
     // The 1-in-3 rule for a solved round: draws 1 to 3; on 1 starts the celebration in the view
-    // and answers kCelebrationWait, else shortWait.
+    // and answers kCelebrationWait, else shortWait. Where FrameFacts::oneInThree is off it draws
+    // nothing and answers shortWait.
     double oneInThree(double shortWait);
 
     // Runs step after ms while the scene exists and plays (see above). Returns the timer.

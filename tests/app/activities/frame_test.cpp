@@ -424,20 +424,29 @@ TEST_F(FrameTest, TheTypePickDrawsOnlyTypesSwitchedOnAndAllWhenNoneIs) {
 }
 
 TEST_F(FrameTest, OneInThreeSolvedRoundsCelebrateAndWaitLonger) {
-    useProbe(probeFacts());
-    auto p = enter("magnets");
-    int celebrations = 0;
-    const int rounds = 150;
-    for (int i = 0; i < rounds; ++i) {
-        // A celebration puts its flock into the view.
-        const std::size_t before = p->view()->numChildren();
-        const double wait = p->oneInThree(3500);
-        const bool cheered = p->view()->numChildren() > before;
-        ASSERT_TRUE(wait == 3500 || wait == app::activities::kCelebrationWait);
-        EXPECT_EQ(cheered, wait == app::activities::kCelebrationWait);
-        celebrations += cheered;
+    for (bool rule : {true, false}) {
+        SCOPED_TRACE(rule);
+        FrameFacts f = probeFacts();
+        f.oneInThree = rule;
+        useProbe(f);
+        auto p = enter("magnets");
+        int celebrations = 0;
+        const int rounds = 150;
+        for (int i = 0; i < rounds; ++i) {
+            // A celebration puts its flock into the view.
+            const std::size_t before = p->view()->numChildren();
+            const double wait = p->oneInThree(3500);
+            const bool cheered = p->view()->numChildren() > before;
+            ASSERT_TRUE(wait == 3500 || wait == app::activities::kCelebrationWait);
+            EXPECT_EQ(cheered, wait == app::activities::kCelebrationWait);
+            celebrations += cheered;
+        }
+        if (rule)
+            EXPECT_NEAR(celebrations, rounds / 3, 20);
+        else
+            EXPECT_EQ(celebrations, 0) << "an activity without the rule never celebrates";
+        e().scenes().gotoScene("selectLevel");
     }
-    EXPECT_NEAR(celebrations, rounds / 3, 20);
 }
 
 TEST_F(FrameTest, EarningAddsTheActivitysPoints) {
