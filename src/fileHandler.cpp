@@ -14,6 +14,7 @@ namespace {
 struct Store {
     // The value last set or read for each key in this run.
     std::map<std::string, Value> cache;
+    bool toldUnsaved = false;  // the user has been told that a setting could not be saved
 };
 
 std::filesystem::path fileOf(const std::string& key) {
@@ -49,10 +50,11 @@ Value getValue(const std::string& key, const Value& dflt) {
     if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) {
         std::optional<std::string> content;
         if (std::filesystem::is_regular_file(std::filesystem::status(path, ec)))
-            content = eng::Files::readText(path);
+            content = eng::Files::readText(path, kMaxValueBytes);
         if (!content) {
-            // There is something under this name that we cannot read: answer the default but
-            // keep whatever is on disk, and try the file again on the next read.
+            // There is something under this name that we cannot read (or a file far larger
+            // than any value): answer the default but keep whatever is on disk, and try the
+            // file again on the next read.
             eng::engine().log("fileHandler: cannot read " + path.string() + "; using the default");
             return answer(dflt);
         }
@@ -68,8 +70,15 @@ Value getValue(const std::string& key, const Value& dflt) {
 void setValue(const std::string& key, const Value& value) {
     state<Store>().cache[key] = value;
     auto path = fileOf(key);
-    if (!eng::Files::writeTextAtomic(path, value.text()))
-        eng::engine().log("fileHandler: cannot write " + path.string() + "; the old file stays");
+    if (eng::Files::writeTextAtomic(path, value.text())) return;
+    eng::engine().log("fileHandler: cannot write " + path.string() + "; the old file stays");
+    auto& store = state<Store>();
+    if (store.toldUnsaved) return;
+    store.toldUnsaved = true;
+    eng::engine().warn("cannot save the setting " + path.string() +
+                       "; settings are not kept while " + eng::files().documentsDir().string() +
+                       " cannot be written to. Check that the disk has room and the folder can be "
+                       "written to, or start with --documents DIR.");
 }
 
 }  // namespace app::fileHandler

@@ -6,14 +6,20 @@
 // "true" and "false" always read back as booleans.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "value.h"
 
 namespace app::fileHandler {
 
+// The largest value file read, in bytes: far above anything the program writes. A larger file
+// counts as one that cannot be read.
+inline constexpr std::size_t kMaxValueBytes = 64 * 1024;
+
 // The stored value of key; with no file for it, dflt, which is stored at once. A file that exists
-// but cannot be read gives dflt and is left as it is. One trailing run of CR and LF is dropped.
+// but cannot be read, or holds more than kMaxValueBytes, gives dflt and is left as it is. One
+// trailing run of CR and LF is dropped.
 Value getValue(const std::string& key, const Value& dflt);
 
 // Caches the value and replaces "<key>.txt" with its text form before returning. The file is

@@ -35,9 +35,14 @@ int main(int argc, char** argv) {
 
     std::vector<eng::ReplayStep> steps;
     if (!options.script.empty()) {
-        std::ifstream in(options.script);
+        std::error_code ec;
+        if (std::filesystem::is_directory(options.script, ec)) {
+            std::cerr << "tillowby: the script " << options.script.string() << " is a folder\n";
+            return 2;
+        }
+        std::ifstream in(options.script, std::ios::binary);
         if (!in) {
-            std::cerr << "tillowby: cannot read the script " << options.script << "\n";
+            std::cerr << "tillowby: cannot read the script " << options.script.string() << "\n";
             return 2;
         }
         if (auto bad = eng::parseReplay(in, steps)) {

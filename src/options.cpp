@@ -46,6 +46,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.verbose = true;
         } else if (a == "--script") {
             if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--script needs a file name";
+                return false;
+            }
             o.script = v;
         } else if (a == "--documents") {
             if (!value(v)) return false;

@@ -373,4 +373,8 @@ void Engine::log(const std::string& line) const {
     if (config_.verbose) std::fprintf(stderr, "[tillowby %8.0f] %s\n", clock_, line.c_str());
 }
 
+void Engine::warn(const std::string& line) const {
+    std::fprintf(stderr, "tillowby: %s\n", line.c_str());
+}
+
 }  // namespace eng

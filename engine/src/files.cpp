@@ -34,9 +34,27 @@ std::optional<std::string> Files::readText(const std::filesystem::path& path) {
     return ss.str();
 }
 
-bool Files::writeTextAtomic(const std::filesystem::path& path, const std::string& content) {
+std::optional<std::string> Files::readText(const std::filesystem::path& path,
+                                           std::size_t maxBytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text(maxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return std::nullopt;
+    auto got = static_cast<std::size_t>(in.gcount());
+    if (got > maxBytes) return std::nullopt;
+    text.resize(got);
+    return text;
+}
+
+std::filesystem::path Files::temporaryPath(const std::filesystem::path& path) {
     std::filesystem::path tmp = path;
-    tmp += ".tmp";
+    tmp += ".tmp." + std::to_string(::getpid());
+    return tmp;
+}
+
+bool Files::writeTextAtomic(const std::filesystem::path& path, const std::string& content) {
+    std::filesystem::path tmp = temporaryPath(path);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const char* p = content.data();

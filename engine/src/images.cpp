@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "impl.h"
 
@@ -93,6 +95,59 @@ SDL_Texture* TextureCache::image(ImageCache& images, const std::string& path, bo
     return it->second.first;
 }
 
+namespace {
+
+// The largest text picture drawn: at most 16384 pixels a side and 32 million pixels in all
+// (128 MiB). The layouts of the program stay far below; a larger one is refused.
+constexpr double kMaxTextSide = 16384;
+constexpr double kMaxTextPixels = 32 * 1024 * 1024;
+
+bool fitsTextLimit(double w, double h) {
+    return w <= kMaxTextSide && h <= kMaxTextSide && w * h <= kMaxTextPixels;
+}
+
+}  // namespace
+
+// Renders each line and puts them one under the other in a box at least boxW wide.
+void TextureCache::renderLines(const Text& text, TTF_Font* font, int lineSkip, int boxW,
+                               TextTexture& out) {
+    const auto& lines = text.lines();
+    std::vector<SDL_Surface*> rendered;
+    int maxW = 0;
+    for (auto& l : lines) {
+        SDL_Surface* s =
+            l.empty() ? nullptr
+                      : TTF_RenderUTF8_Blended(font, l.c_str(), SDL_Color{255, 255, 255, 255});
+        if (s) maxW = std::max(maxW, s->w);
+        rendered.push_back(s);
+    }
+    boxW = std::max(boxW, maxW);
+    int boxH = lineSkip * static_cast<int>(lines.size());
+    if (boxW > 0 && boxH > 0 && fitsTextLimit(boxW, boxH)) {
+        SDL_Surface* all =
+            SDL_CreateRGBSurfaceWithFormat(0, boxW, boxH, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (all) {
+            SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 255, 255, 255, 0));
+            for (std::size_t i = 0; i < rendered.size(); ++i) {
+                SDL_Surface* s = rendered[i];
+                if (!s) continue;
+                int x = 0;
+                if (text.align() == TextAlign::Center) x = (boxW - s->w) / 2;
+                if (text.align() == TextAlign::Right) x = boxW - s->w;
+                SDL_Rect dst{x, static_cast<int>(i) * lineSkip, s->w, s->h};
+                SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(s, nullptr, all, &dst);
+            }
+            out.texture = SDL_CreateTextureFromSurface(renderer_, all);
+            out.w = boxW;
+            out.h = boxH;
+            SDL_FreeSurface(all);
+        }
+    }
+    for (auto* s : rendered)
+        if (s) SDL_FreeSurface(s);
+}
+
 TextureCache::TextTexture TextureCache::text(FontCache& fonts, const Text& text, int pixelSize) {
     auto it = texts_.find(&text);
     if (it != texts_.end()) {
@@ -111,46 +166,34 @@ TextureCache::TextTexture TextureCache::text(FontCache& fonts, const Text& text,
     const auto& lines = text.lines();
     if (font && !text.text().empty()) {
         int lineSkip = TTF_FontLineSkip(font);
-        std::vector<SDL_Surface*> rendered;
-        int maxW = 0;
+        // Measured before anything is rendered, in 64 bits: a picture too large to draw is
+        // refused whole.
+        std::int64_t measuredW = 0;
         for (auto& l : lines) {
-            SDL_Surface* s =
-                l.empty() ? nullptr
-                          : TTF_RenderUTF8_Blended(font, l.c_str(), SDL_Color{255, 255, 255, 255});
-            if (s) maxW = std::max(maxW, s->w);
-            rendered.push_back(s);
+            int w = 0, h = 0;
+            if (!l.empty() && TTF_SizeUTF8(font, l.c_str(), &w, &h) == 0)
+                measuredW = std::max<std::int64_t>(measuredW, w);
         }
         float k = static_cast<float>(pixelSize) / std::max(1.f, text.size());
-        int boxW = text.wrapWidth() > 0 ? static_cast<int>(std::ceil(text.wrapWidth() * k)) : maxW;
-        boxW = std::max(boxW, maxW);
-        int boxH = lineSkip * static_cast<int>(lines.size());
-        if (boxW > 0 && boxH > 0) {
-            SDL_Surface* all =
-                SDL_CreateRGBSurfaceWithFormat(0, boxW, boxH, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (all) {
-                SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 255, 255, 255, 0));
-                for (std::size_t i = 0; i < rendered.size(); ++i) {
-                    SDL_Surface* s = rendered[i];
-                    if (!s) continue;
-                    int x = 0;
-                    if (text.align() == TextAlign::Center) x = (boxW - s->w) / 2;
-                    if (text.align() == TextAlign::Right) x = boxW - s->w;
-                    SDL_Rect dst{x, static_cast<int>(i) * lineSkip, s->w, s->h};
-                    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-                    SDL_BlitSurface(s, nullptr, all, &dst);
-                }
-                entry.tex.texture = SDL_CreateTextureFromSurface(renderer_, all);
-                entry.tex.w = boxW;
-                entry.tex.h = boxH;
-                if (entry.tex.texture) {
-                    SDL_SetTextureBlendMode(entry.tex.texture, SDL_BLENDMODE_BLEND);
-                    SDL_SetTextureScaleMode(entry.tex.texture, SDL_ScaleModeLinear);
-                }
-                SDL_FreeSurface(all);
-            }
+        double wrapW = text.wrapWidth() > 0 ? std::ceil(text.wrapWidth() * k) : 0;
+        double boxW = std::max(wrapW, static_cast<double>(measuredW));
+        double boxH = static_cast<double>(lineSkip) * static_cast<double>(lines.size());
+        if (!fitsTextLimit(boxW, boxH)) {
+            std::string start = text.text().substr(0, 24);
+            std::replace(start.begin(), start.end(), '\n', ' ');
+            if (hasEngine())
+                engine().log("text: \"" + start + "\" (" + std::to_string(lines.size()) +
+                             " lines) is too large to draw at " + std::to_string(pixelSize) +
+                             " px (" + std::to_string(static_cast<long long>(boxW)) + " by " +
+                             std::to_string(static_cast<long long>(boxH)) +
+                             " pixels); it is not drawn");
+            return texts_.emplace(&text, entry).first->second.tex;
         }
-        for (auto* s : rendered)
-            if (s) SDL_FreeSurface(s);
+        renderLines(text, font, lineSkip, static_cast<int>(boxW), entry.tex);
+        if (entry.tex.texture) {
+            SDL_SetTextureBlendMode(entry.tex.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.tex.texture, SDL_ScaleModeLinear);
+        }
     }
     return texts_.emplace(&text, entry).first->second.tex;
 }

@@ -59,6 +59,8 @@ class TextureCache {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
     };
+    // A text's picture at a pixel size; none (with a logged message) when the picture would be
+    // too large to draw.
     TextTexture text(FontCache& fonts, const Text& text, int pixelSize);
     // Drops textures of texts that no longer exist.
     void sweep();
@@ -71,6 +73,8 @@ class TextureCache {
         int pixelSize = 0;
         TextTexture tex;
     };
+    void renderLines(const Text& text, TTF_Font* font, int lineSkip, int boxW, TextTexture& out);
+
     SDL_Renderer* renderer_;
     std::map<std::pair<std::string, bool>, std::pair<SDL_Texture*, float>> images_;
     std::unordered_map<const Text*, TextEntry> texts_;

@@ -1,6 +1,7 @@
 #include "engine/replay.h"
 
 #include <cmath>
+#include <locale>
 #include <sstream>
 
 #include "engine/engine.h"
@@ -9,15 +10,48 @@ namespace eng {
 
 namespace {
 
+// The longest wait, hold or drag: a day. Coordinates lie within this of their origin.
+constexpr double kMaxMs = 86400000;
+constexpr double kMaxCoordinate = 100000;
+
+// A plain decimal: a sign, digits and at most one point ("12", "-3", "+4", "12.5", ".5"); no
+// exponent, no hexadecimal, no inf or nan.
 bool number(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    std::size_t used = 0;
-    try {
-        out = std::stod(s, &used);
-    } catch (...) {
-        return false;
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9') {
+            digits = true;
+        } else if (s[i] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
     }
-    return used == s.size() && std::isfinite(out);
+    if (!digits) return false;
+    std::istringstream in(s);
+    in.imbue(std::locale::classic());
+    in >> out;
+    return !in.fail() && std::isfinite(out);
+}
+
+// The next line without its line break, read at most kMaxReplayLine bytes into the stream. False
+// at the end of the stream; too long is set when the line goes on past the limit.
+bool nextLine(std::streambuf& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    using traits = std::char_traits<char>;
+    int c = in.sbumpc();
+    if (c == traits::eof()) return false;
+    for (; c != traits::eof() && c != '\n'; c = in.sbumpc()) {
+        if (line.size() == kMaxReplayLine) {
+            tooLong = true;
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    return true;
 }
 
 // A coordinate: a number, or "c" alone or followed by a signed number: that far from the middle
@@ -46,8 +80,15 @@ Point pointOf(const Engine& e, const ReplayStep& st, int which) {
 std::optional<ReplayError> parseReplay(std::istream& in, std::vector<ReplayStep>& out) {
     std::string raw;
     int line = 0;
-    while (std::getline(in, raw)) {
+    bool tooLong = false;
+    std::streambuf* buf = in.rdbuf();
+    if (!buf) return std::nullopt;
+    while (nextLine(*buf, raw, tooLong)) {
         ++line;
+        if (tooLong)
+            return ReplayError{
+                line, "the line is longer than " + std::to_string(kMaxReplayLine) + " characters"};
+        if (line == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);  // byte-order mark
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         std::istringstream ss(raw);
         std::vector<std::string> w;
@@ -60,11 +101,15 @@ std::optional<ReplayError> parseReplay(std::istream& in, std::vector<ReplayStep>
             if (w.size() != n + 1) return ReplayError{line, std::string("expected: ") + usage};
             return std::nullopt;
         };
+        // Times in ms.
         auto nums = [&](std::size_t from, std::size_t n,
                         double* dst) -> std::optional<ReplayError> {
-            for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t i = 0; i < n; ++i) {
                 if (!number(w[from + i], dst[i]))
-                    return ReplayError{line, "not a number: " + w[from + i]};
+                    return ReplayError{line, "not a plain number: " + w[from + i]};
+                if (dst[i] > kMaxMs)
+                    return ReplayError{line, "too long: " + w[from + i] + " ms is more than a day"};
+            }
             return std::nullopt;
         };
         // Coordinates first (from), then plain numbers.
@@ -74,6 +119,8 @@ std::optional<ReplayError> parseReplay(std::istream& in, std::vector<ReplayStep>
                 bool mid = false;
                 if (!coordinate(w[from + i], dst[i], mid))
                     return ReplayError{line, "not a coordinate: " + w[from + i]};
+                if (std::fabs(dst[i]) > kMaxCoordinate)
+                    return ReplayError{line, "too far: " + w[from + i] + " is beyond 100000"};
                 st.fromMiddle[i] = mid;
             }
             return std::nullopt;

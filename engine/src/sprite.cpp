@@ -36,6 +36,10 @@ bool number(const json& o, const char* key, double& out, bool required, double d
     return std::isfinite(out);
 }
 
+// Sheet pictures are far smaller than this; numbers past it would not fit the drawing's floats.
+constexpr double kMostPixels = 65536;
+constexpr double kLeastScale = 0.001, kMostScale = 1000;
+
 bool validSequence(const SpriteSequence& s, std::size_t frames) {
     return s.start >= 1 && s.count >= 1 &&
            static_cast<std::size_t>(s.start) - 1 + static_cast<std::size_t>(s.count) <= frames &&
@@ -60,8 +64,8 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::parse(const std::string& text,
     auto sheet = std::make_shared<SpriteSheet>();
     sheet->image = imagePath;
     double scale = 1;
-    if (!number(doc, "scale", scale, false, 1) || !(scale > 0))
-        return fail(error, where + "\"scale\" must be a number above 0");
+    if (!number(doc, "scale", scale, false, 1) || !(scale >= kLeastScale && scale <= kMostScale))
+        return fail(error, where + "\"scale\" must be a number from 0.001 to 1000");
     sheet->scale = static_cast<float>(scale);
     auto frames = doc.find("frames");
     if (frames == doc.end() || !frames->is_array() || frames->empty())
@@ -71,10 +75,12 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::parse(const std::string& text,
         std::string which = where + "frame " + std::to_string(i + 1) + ": ";
         if (!f.is_object()) return fail(error, which + "must be an object with x, y, w and h");
         double x, y, w, h;
-        if (!number(f, "x", x, true) || !number(f, "y", y, true) || x < 0 || y < 0)
-            return fail(error, which + "x and y must be numbers of 0 or more");
-        if (!number(f, "w", w, true) || !number(f, "h", h, true) || !(w > 0) || !(h > 0))
-            return fail(error, which + "w and h must be numbers above 0");
+        if (!number(f, "x", x, true) || !number(f, "y", y, true) || x < 0 || y < 0 ||
+            x > kMostPixels || y > kMostPixels)
+            return fail(error, which + "x and y must be numbers from 0 to 65536");
+        if (!number(f, "w", w, true) || !number(f, "h", h, true) || !(w > 0) || !(h > 0) ||
+            w > kMostPixels || h > kMostPixels)
+            return fail(error, which + "w and h must be numbers above 0, at most 65536");
         sheet->frames.push_back(Bounds{static_cast<float>(x), static_cast<float>(y),
                                        static_cast<float>(x + w), static_cast<float>(y + h)});
     }

@@ -1,5 +1,6 @@
 #include "core/profile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app.h"
@@ -24,7 +25,7 @@ ProfileState& st() {
 void load() {
     auto& s = st();
     s.currentId = slotFrom(fileHandler::getValue("profile_last_user", 1));
-    s.currentName = fileHandler::getValue(nameKey(s.currentId), "Student").text();
+    s.currentName = nameFrom(fileHandler::getValue(nameKey(s.currentId), "Student"));
     s.currentAvatar = avatarFrom(fileHandler::getValue(avatarKey(s.currentId), 1));
 }
 
@@ -80,6 +81,12 @@ std::string fitName(const std::string& name) {
     return name.substr(0, cut);
 }
 
+std::string nameFrom(const Value& stored) {
+    std::string text = stored.text();
+    text.resize(std::min(text.size(), text.find_first_of("\r\n")));
+    return fitName(text);
+}
+
 std::string key(const std::string& prefix, int slot) {
     return prefix + std::to_string(slot);
 }
@@ -119,7 +126,7 @@ std::string spellingLengthKey(int slot) {
 
 ProfileSlot slotRecord(int slot) {
     ProfileSlot r;
-    r.name = fileHandler::getValue(nameKey(slot), emptySlotName).text();
+    r.name = nameFrom(fileHandler::getValue(nameKey(slot), emptySlotName));
     r.avatar = avatarFrom(fileHandler::getValue(avatarKey(slot), 1));
     for (int n = 1; n <= 3; ++n)
         r.settings[n - 1] = fileHandler::getValue(settingKey(n, slot), true);

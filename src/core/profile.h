@@ -40,6 +40,8 @@ int avatarFrom(const Value& v);  // 1 to 33, else 1
 
 // A name cut to at most 13 bytes, never inside a character of several bytes (UTF-8).
 std::string fitName(const std::string& name);
+// A name as read from its file, cut as a saved name is: its first line, then fitName.
+std::string nameFrom(const Value& stored);
 
 // Per-child keys: a prefix ending in "_" followed by the slot.
 std::string key(const std::string& prefix, int slot);

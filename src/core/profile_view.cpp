@@ -66,7 +66,7 @@ std::string avatarPicture(int avatar) {
 // Re-reads the current child's name and avatar after a change of its slot.
 void rereadCurrent(int slot) {
     currentId() = slot;
-    currentName() = fileHandler::getValue(nameKey(slot), "Child").text();
+    currentName() = nameFrom(fileHandler::getValue(nameKey(slot), "Child"));
     currentAvatar() = avatarFrom(fileHandler::getValue(avatarKey(slot), 1));
     g().updateSelectLevelAvatarAndName();
 }
@@ -440,7 +440,7 @@ void switchUsers() {
     std::vector<std::pair<int, ProfileSlot>> used;
     for (int slot = 1; slot <= slotCount; ++slot) {
         ProfileSlot r;
-        r.name = fileHandler::getValue(nameKey(slot), emptySlotName).text();
+        r.name = nameFrom(fileHandler::getValue(nameKey(slot), emptySlotName));
         r.avatar = avatarFrom(fileHandler::getValue(avatarKey(slot), 1));
         if (r.used()) used.emplace_back(slot, std::move(r));
     }

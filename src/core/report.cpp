@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/stats.h"
 #include "engine/engine.h"
@@ -10,15 +9,6 @@
 namespace app::core::stats {
 
 namespace {
-
-// A sum that stops at the largest or smallest number instead of overflowing (a damaged database
-// may hold anything).
-std::int64_t plus(std::int64_t a, std::int64_t b) {
-    std::int64_t sum;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<std::int64_t>::max()
-                 : std::numeric_limits<std::int64_t>::min();
-}
 
 // Whether right / n as a percent reaches least; n above 0. Compared without a division, so that
 // 49 of 50 is exactly 98 %.
@@ -46,7 +36,7 @@ int daysInMonth(int year, int month) {
 }  // namespace
 
 std::string gradeLetter(std::int64_t right, std::int64_t wrong) {
-    std::int64_t n = plus(right, wrong);
+    std::int64_t n = addCounts(right, wrong);
     if (n < 10) return "--";
     static constexpr std::pair<double, const char*> kGrades[] = {
         {98, "A+"}, {93, "A"}, {90, "A-"}, {88, "B+"}, {83, "B"}, {80, "B-"},
@@ -57,7 +47,7 @@ std::string gradeLetter(std::int64_t right, std::int64_t wrong) {
 }
 
 std::string masteryStatus(std::int64_t right, std::int64_t wrong) {
-    std::int64_t n = plus(right, wrong);
+    std::int64_t n = addCounts(right, wrong);
     if (n <= 5) return "Not Started";
     if (n > 120 && percentAtLeast(right, n, 90)) return "Mastered";
     if (n > 50 && percentAtLeast(right, n, 80)) return "Satisfactory";
@@ -66,7 +56,7 @@ std::string masteryStatus(std::int64_t right, std::int64_t wrong) {
 }
 
 int trendValue(std::int64_t rightRecent, std::int64_t wrongRecent) {
-    std::int64_t n = plus(rightRecent, wrongRecent);
+    std::int64_t n = addCounts(rightRecent, wrongRecent);
     if (n < 10) return 0;
     if (percentAtLeast(rightRecent, n, 90)) return 2;
     if (percentAtLeast(rightRecent, n, 80)) return 1;
@@ -84,7 +74,7 @@ double computeSubjectScore(int subject, const Lessons& lessons) {
         auto it = lessons.find(key);
         if (it == lessons.end()) continue;
         const LessonRecord& l = it->second;
-        const std::int64_t n = plus(l.right, l.wrong);
+        const std::int64_t n = addCounts(l.right, l.wrong);
         const std::string status = masteryStatus(l.right, l.wrong);
         if (status == "Mastered") {
             sum += 100 * weight;
@@ -168,14 +158,14 @@ UserReport buildUserReport(int slot) {
     std::string lastDate;
     bool lastRecent = false, anyDate = false;
     forEachSession(slot, [&](const SessionRow& row) {
-        report.totalTime = plus(report.totalTime, row.minPlayed);
-        report.totalAnswered = plus(plus(report.totalAnswered, row.right), row.wrong);
+        report.totalTime = addCounts(report.totalTime, row.minPlayed);
+        report.totalAnswered = addCounts(addCounts(report.totalAnswered, row.right), row.wrong);
         auto it = report.lessons.find(row.lesson);
         if (it == report.lessons.end()) return;  // not one of the eighteen
         LessonRecord& rec = it->second;
-        rec.right = plus(rec.right, row.right);
-        rec.wrong = plus(rec.wrong, row.wrong);
-        rec.min_played = plus(rec.min_played, row.minPlayed);
+        rec.right = addCounts(rec.right, row.right);
+        rec.wrong = addCounts(rec.wrong, row.wrong);
+        rec.min_played = addCounts(rec.min_played, row.minPlayed);
         rec.history.push_back({std::string(row.date), row.minPlayed, row.right, row.wrong});
         // Rows come mostly grouped by date: the recency of the last date read serves the next.
         if (!anyDate || row.date != lastDate) {
@@ -184,8 +174,8 @@ UserReport buildUserReport(int slot) {
             lastRecent = isRecent(lastDate, now);
         }
         if (lastRecent) {
-            rec.rightRecent = plus(rec.rightRecent, row.right);
-            rec.wrongRecent = plus(rec.wrongRecent, row.wrong);
+            rec.rightRecent = addCounts(rec.rightRecent, row.right);
+            rec.wrongRecent = addCounts(rec.wrongRecent, row.wrong);
         }
     });
 

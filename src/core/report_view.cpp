@@ -46,7 +46,7 @@ ReportState& st() {
 }
 
 std::string nameOf(int slot, const char* dflt) {
-    return fileHandler::getValue(profile::nameKey(slot), dflt).text();
+    return profile::nameFrom(fileHandler::getValue(profile::nameKey(slot), dflt));
 }
 
 // A score with at most one decimal and no decimal point when whole: 0%, 16.7%, 100%.

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <limits>
+#include <set>
 #include <utility>
 
 #include "app.h"
@@ -22,8 +24,18 @@ struct Session {
     std::string lesson;
 };
 
+// How long a statement waits for another program's hold on the database (another instance on
+// the same documents folder writes for a few milliseconds at a time); while the database stays
+// locked past that, the waits are short, so that the program does not freeze on every statement.
+constexpr int kLockWaitMs = 2000;
+constexpr int kShortLockWaitMs = 50;
+
 struct StatsState {
     sqlite3* db = nullptr;
+    std::string path;
+    bool ready = false;          // found sound, with both tables
+    bool lockedOut = false;      // a statement waited the whole kLockWaitMs in vain
+    std::set<std::string> told;  // the kinds of trouble the user has been told of in this run
     std::optional<Session> session;
     eng::TimerId minuteTimer = 0;
     eng::ListenerId exitListener = 0;
@@ -39,7 +51,7 @@ struct StatsState {
             if (minuteTimer) eng::timers().cancel(minuteTimer);
             if (exitListener) eng::runtime().removeListener(exitListener);
         }
-        if (db) sqlite3_close(db);
+        if (db) sqlite3_close_v2(db);
     }
 };
 
@@ -47,15 +59,64 @@ StatsState& st() {
     return state<StatsState>();
 }
 
-// One prepared statement with its parameters bound in order.
+// One line on standard error, once a run for each kind of trouble.
+void tell(const std::string& kind, const std::string& line) {
+    if (st().told.insert(kind).second) eng::engine().warn(line);
+}
+
+// Every error of SQLite ends here: it is logged; a damaged database is closed for the run (and
+// so never written into); a lock that outlasted the wait and a write that failed are told.
+void failed(int rc, const std::string& message) {
+    auto& s = st();
+    eng::engine().log("stats: " + s.path + ": " + message);
+    switch (rc & 0xFF) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            tell("damaged", "the progress database " + s.path + " is damaged (" + message +
+                                "); progress is not saved in this run and the file is left as "
+                                "it is. Move it aside (or put back a copy) to start afresh.");
+            closeDatabase();
+            break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            if (s.db && !s.lockedOut) sqlite3_busy_timeout(s.db, kShortLockWaitMs);
+            s.lockedOut = true;
+            tell("locked", "the progress database " + s.path +
+                               " is locked by another program; progress is not saved while it "
+                               "stays locked. Close the other program (or the other Tillowby).");
+            break;
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            tell("write", "cannot save progress in " + s.path + " (" + message +
+                              "). Check that the disk has room and the file can be written to.");
+            break;
+        default:
+            break;
+    }
+}
+
+// A statement went through: waits for a lock are long again.
+void succeeded() {
+    auto& s = st();
+    if (!s.lockedOut || !s.db) return;
+    s.lockedOut = false;
+    sqlite3_busy_timeout(s.db, kLockWaitMs);
+}
+
+bool ready();
+
+// One prepared statement with its parameters bound in order. Statements run only on a database
+// that was found sound and has its tables.
 class Statement {
   public:
-    explicit Statement(const char* sql) {
-        if (st().db && sqlite3_prepare_v2(st().db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-            eng::engine().log(std::string("stats: ") + sqlite3_errmsg(st().db));
-            sqlite3_finalize(stmt_);
-            stmt_ = nullptr;
-        }
+    explicit Statement(const char* sql, bool needsReady = true) {
+        if (needsReady ? !ready() : !st().db) return;
+        db_ = st().db;
+        int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr);
+        if (rc != SQLITE_OK) fail(rc);
     }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
@@ -64,25 +125,44 @@ class Statement {
     explicit operator bool() const { return stmt_ != nullptr; }
 
     Statement& bind(std::int64_t v) {
-        if (stmt_) sqlite3_bind_int64(stmt_, ++param_, v);
+        if (stmt_) check(sqlite3_bind_int64(stmt_, ++param_, v));
         return *this;
     }
     Statement& bind(int v) { return bind(static_cast<std::int64_t>(v)); }
     Statement& bind(const std::string& v) {
         if (stmt_)
-            sqlite3_bind_text(stmt_, ++param_, v.data(), static_cast<int>(v.size()),
-                              SQLITE_TRANSIENT);
+            check(sqlite3_bind_text(stmt_, ++param_, v.data(), static_cast<int>(v.size()),
+                                    SQLITE_TRANSIENT));
         return *this;
     }
 
     // The next row; false at the end or on an error.
-    bool row() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
-    // Runs a statement that returns no rows.
-    bool run() {
+    bool row() {
         if (!stmt_) return false;
         int rc = sqlite3_step(stmt_);
-        if (rc != SQLITE_DONE) eng::engine().log(std::string("stats: ") + sqlite3_errmsg(st().db));
-        return rc == SQLITE_DONE;
+        if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
+            succeeded();
+            return rc == SQLITE_ROW;
+        }
+        fail(rc);
+        return false;
+    }
+    // Runs a statement that changes rows, in a transaction of its own that takes the write lock
+    // before anything is read: a write then waits for another program's lock instead of failing
+    // on it (a read lock held while waiting for the write lock would be refused at once).
+    bool run() {
+        if (!stmt_) return false;
+        int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(stmt_);
+            if (rc == SQLITE_DONE) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        if (rc == SQLITE_OK) {
+            succeeded();
+            return true;
+        }
+        fail(rc);
+        return false;
     }
 
     bool isNull(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
@@ -96,6 +176,20 @@ class Statement {
     std::string text(int col) const { return std::string(view(col)); }
 
   private:
+    void check(int rc) {
+        if (rc != SQLITE_OK) fail(rc);
+    }
+    // Ends the statement (and a transaction it began) before the error is dealt with, since that
+    // may close the database.
+    void fail(int rc) {
+        std::string message = sqlite3_errmsg(db_);
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        failed(rc, message);
+    }
+
+    sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     int param_ = 0;
 };
@@ -108,16 +202,43 @@ const char* const kCreateStickers =
     "CREATE TABLE IF NOT EXISTS stickers (id INTEGER PRIMARY KEY, uid INTEGER, image TEXT, x TEXT, "
     "y INTEGER, sprite INTEGER, ord INTEGER)";
 
-bool exec(const char* sql) {
-    return Statement(sql).run();
+// Checks the database for damage and makes its tables when they are missing, once; until that is
+// done (a lock can put it off) every statement tries again first.
+bool ready() {
+    auto& s = st();
+    if (s.ready || !s.db) return s.ready;
+    {
+        Statement check("PRAGMA quick_check", false);
+        if (!check.row()) return false;
+        if (std::string verdict = check.text(0); verdict != "ok") {
+            failed(SQLITE_CORRUPT, verdict);
+            return false;
+        }
+    }
+    std::int64_t tables = 0;
+    {
+        // Finished before anything is written: a write lock asked for while this connection
+        // still reads would be refused at once instead of waited for.
+        Statement count(
+            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('stats', "
+            "'stickers')",
+            false);
+        if (!count.row()) return false;
+        tables = count.integer(0);
+    }
+    if (tables < 2 &&
+        !(Statement(kCreateStats, false).run() && Statement(kCreateStickers, false).run()))
+        return false;
+    s.ready = true;
+    return true;
 }
 
 // The star rule: the ratio of right answers, held to the cap of the number of answers, read
-// against the thresholds.
+// against the thresholds. Worked out in doubles, so that any stored counts give a defined result.
 double starsFor(std::int64_t right, std::int64_t wrong) {
-    std::int64_t n = right + wrong;
-    if (n <= 0) return 0;
-    double ratio = static_cast<double>(right) / static_cast<double>(n);
+    double n = static_cast<double>(right) + static_cast<double>(wrong);
+    if (!(n > 0)) return 0;
+    double ratio = static_cast<double>(right) / n;
     double cap = n <= 25    ? 0.3
                  : n <= 45  ? 0.4
                  : n <= 65  ? 0.5
@@ -184,6 +305,14 @@ void insertSticker(int slot, const std::string& image, std::int64_t x, std::int6
 
 }  // namespace
 
+std::int64_t addCounts(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<std::int64_t>::max()
+                     : std::numeric_limits<std::int64_t>::min();
+    return sum;
+}
+
 void load() {
     closeDatabase();
     auto& s = st();
@@ -197,31 +326,43 @@ void load() {
         closeDatabase();
     });
 
-    auto path = eng::files().document("data.db").string();
+    s.path = eng::files().document("data.db").string();
+    s.lockedOut = false;
     sqlite3* db = nullptr;
     // One thread uses the connection: no locking around every call (a fifth of a report's time).
     int rc =
-        sqlite3_open_v2(path.c_str(), &db,
+        sqlite3_open_v2(s.path.c_str(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        eng::engine().log("stats: cannot open " + path + ": " +
-                          (db ? sqlite3_errmsg(db) : "out of memory") +
-                          "; progress is not recorded in this run");
-        sqlite3_close(db);
+        std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        eng::engine().log("stats: cannot open " + s.path + ": " + message);
+        // SQLite keeps room for the name of its journal beside the database.
+        const auto* vfs = sqlite3_vfs_find(nullptr);
+        const std::size_t most = vfs ? static_cast<std::size_t>(vfs->mxPathname) - 8 : 0;
+        if (vfs && s.path.size() > most)
+            tell("open", "the progress database cannot be kept in " +
+                             eng::files().documentsDir().string() + ": its path is too long (" +
+                             std::to_string(s.path.size()) + " characters, at most " +
+                             std::to_string(most) +
+                             "); progress is not saved in this run. Start with a shorter "
+                             "--documents DIR.");
+        else
+            tell("open", "cannot open the progress database " + s.path + " (" + message +
+                             "); progress is not saved in this run. Check that the folder can be "
+                             "written to, or start with --documents DIR.");
         return;
     }
     s.db = db;
-    if (!exec(kCreateStats) || !exec(kCreateStickers)) {
-        eng::engine().log("stats: " + path +
-                          " is not usable; progress is not recorded in this run");
-        closeDatabase();
-    }
+    sqlite3_busy_timeout(db, kLockWaitMs);
+    ready();
 }
 
 void closeDatabase() {
     auto& s = st();
-    if (s.db) sqlite3_close(s.db);
+    if (s.db) sqlite3_close_v2(s.db);
     s.db = nullptr;
+    s.ready = false;
 }
 
 bool isOpen() {
@@ -316,24 +457,28 @@ StarTable getStars() {
     for (std::size_t i = 0; i < reportLessons.size(); ++i)
         table[std::string(reportLessons[i])].name = std::string(reportLessonTitles[i]);
 
-    Statement q(
-        "SELECT lesson, SUM(\"right\"), SUM(wrong) FROM stats WHERE uid = ? GROUP BY lesson");
+    // Row by row, so that the totals are held at the largest count instead of overflowing.
+    Statement q("SELECT lesson, \"right\", wrong FROM stats WHERE uid = ?");
     q.bind(profile::currentId());
     while (q.row()) {
         auto it = table.find(q.text(0));
         if (it == table.end()) continue;  // not one of ours
-        it->second.right = static_cast<int>(q.integer(1));
-        it->second.wrong = static_cast<int>(q.integer(2));
+        it->second.right = addCounts(it->second.right, q.integer(1));
+        it->second.wrong = addCounts(it->second.wrong, q.integer(2));
     }
     for (auto& [key, entry] : table) entry.stars = starsFor(entry.right, entry.wrong);
     return table;
 }
 
 double getStarsSpecificLesson(const std::string& activityKey) {
-    Statement q("SELECT SUM(\"right\"), SUM(wrong) FROM stats WHERE uid = ? AND lesson = ?");
+    Statement q("SELECT \"right\", wrong FROM stats WHERE uid = ? AND lesson = ?");
     q.bind(profile::currentId()).bind(activityKey);
-    if (!q.row()) return 0;
-    return starsFor(q.integer(0), q.integer(1));
+    std::int64_t right = 0, wrong = 0;
+    while (q.row()) {
+        right = addCounts(right, q.integer(0));
+        wrong = addCounts(wrong, q.integer(1));
+    }
+    return starsFor(right, wrong);
 }
 
 void writeSticker(int slot, std::vector<Sticker>& list) {

@@ -2,9 +2,12 @@
 // child starts in an activity (its right and wrong answers and its minutes), one row in "stickers"
 // for each sticker on a child's board, and the star ratings worked out from the sessions.
 //
-// Every statement takes its values as bound parameters. When the database cannot be opened (or
-// is not a database) the program runs on without it: every operation does nothing, every query
-// answers as for a child without rows.
+// Every statement takes its values as bound parameters, and every error of SQLite is checked and
+// logged. When the database cannot be opened, is not a database or is damaged, the program runs on
+// without it (the file is left as it is): every operation does nothing, every query answers as
+// for a child without rows. A write waits up to two seconds for another program's lock (another
+// instance on the same folder). What the user must know (the database cannot be opened, is
+// damaged, stays locked, or cannot be written) is told once on standard error.
 #pragma once
 
 #include <array>
@@ -33,10 +36,10 @@ inline constexpr std::array<std::string_view, 18> reportLessonTitles{
 
 // One activity of a child's star table.
 struct StarEntry {
-    int right = 0;     // all right answers
-    int wrong = 0;     // all wrong answers
-    double stars = 0;  // 0 to 5 in steps of 0.5
-    std::string name;  // the activity's title
+    std::int64_t right = 0;  // all right answers (held at the largest count, never overflowing)
+    std::int64_t wrong = 0;  // all wrong answers
+    double stars = 0;        // 0 to 5 in steps of 0.5
+    std::string name;        // the activity's title
 };
 // Every one of the eighteen activity keys, also those never played.
 using StarTable = std::map<std::string, StarEntry, std::less<>>;
@@ -96,6 +99,10 @@ struct SessionRow {
 // Calls fn with every session row of the slot, in the order the sessions were stored (oldest
 // first).
 void forEachSession(int slot, const std::function<void(const SessionRow&)>& fn);
+
+// a + b for counts read from the database (outside input), held at the ends of the 64-bit range
+// instead of overflowing.
+std::int64_t addCounts(std::int64_t a, std::int64_t b);
 
 // The current child's stars, answers and titles for all eighteen activities.
 StarTable getStars();

@@ -154,12 +154,11 @@ TEST_F(FileHandlerTest, WriteLeavesNoTemporaryFileBehind) {
     EXPECT_EQ(content("timesopened"), "2");
 }
 
-// The store writes a temporary file beside the key's file and renames it over the old one; the
-// engine names it "<key>.txt.tmp".
+// The store writes a temporary file beside the key's file and renames it over the old one.
 TEST_F(FileHandlerTest, CrashBeforeTheRenameKeepsTheOldValue) {
     fh::setValue("exp_1", 7);
     // The program died after writing the new content but before the rename.
-    std::ofstream(docs_ / "exp_1.txt.tmp", std::ios::binary) << "8";
+    std::ofstream(eng::Files::temporaryPath(file("exp_1")), std::ios::binary) << "8";
 
     restart();
     EXPECT_EQ(fh::getValue("exp_1", 10), Value("7"));
@@ -173,15 +172,39 @@ TEST_F(FileHandlerTest, CrashBeforeTheRenameKeepsTheOldValue) {
 TEST_F(FileHandlerTest, FailedWriteKeepsTheOldFile) {
     fh::setValue("bg_selected_1", 3);
     // The temporary file cannot be created: a directory stands in its place.
-    fs::create_directory(docs_ / "bg_selected_1.txt.tmp");
+    fs::create_directory(eng::Files::temporaryPath(file("bg_selected_1")));
 
+    testing::internal::CaptureStderr();
     fh::setValue("bg_selected_1", 5);
-    EXPECT_EQ(fh::getValue("bg_selected_1", 1), Value(5))
+    fh::setValue("bg_selected_1", 6);
+    std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fh::getValue("bg_selected_1", 1), Value(6))
         << "the run goes on with the value it set";
     EXPECT_EQ(content("bg_selected_1"), "3");
+    // The user is told once, in one line naming the file and what to do.
+    EXPECT_EQ(told.rfind("tillowby: cannot save the setting " + file("bg_selected_1").string(), 0),
+              0u)
+        << told;
+    EXPECT_NE(told.find("--documents"), std::string::npos) << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
 
     restart();
     EXPECT_EQ(fh::getValue("bg_selected_1", 1), Value("3"));
+}
+
+// Values are read up to a limit far above anything the program writes; a larger file counts as
+// unreadable: the default is answered and the file is neither overwritten nor cached.
+TEST_F(FileHandlerTest, AFileLargerThanTheLimitReadsAsUnreadable) {
+    const std::string atLimit(fh::kMaxValueBytes, 'a');
+    const std::string over = atLimit + "b";
+    put("promo", atLimit);
+    put("pin", over);
+    EXPECT_EQ(fh::getValue("promo", "x"), Value(atLimit));
+    EXPECT_EQ(fh::getValue("pin", "1234"), Value("1234"));
+    EXPECT_EQ(content("pin"), over);
+
+    put("pin", "4321");  // once it is a sane size again it is read
+    EXPECT_EQ(fh::getValue("pin", "1234"), Value("4321"));
 }
 
 }  // namespace

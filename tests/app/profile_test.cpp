@@ -184,4 +184,47 @@ TEST_F(ProfileTest, NamesAreCutToThirteenBytesOnACharacterBoundary) {
     }
 }
 
+// A name file is outside input: whatever it holds, the name shown is cut as the profile screens
+// cut a name they save (one line, at most 13 bytes on a character boundary).
+TEST_F(ProfileTest, NamesReadFromFilesAreCutToOneShortLine) {
+    std::string manyLines;
+    for (int i = 0; i < 16000; ++i) manyLines += "Zoe\n";  // 64000 bytes: still readable
+    struct Case {
+        const char* what;
+        std::string content;
+        std::string shown;
+    } cases[] = {
+        {"a plain name", "Ada", "Ada"},
+        {"two lines", "Ann\nBob", "Ann"},
+        {"a carriage return", "Ann\r\nBob\r\n", "Ann"},
+        {"a long line", std::string(60000, 'q'), "qqqqqqqqqqqqq"},
+        {"a long line of two-byte letters",
+         "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
+         "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"},
+        {"sixteen thousand lines", manyLines, "Zoe"},
+        {"a break first", "\nAda", ""},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put("profile_last_user", "2");
+        put("profile_name_2", c.content);
+        restart();
+        profile::load();
+        EXPECT_EQ(profile::currentName(), c.shown);
+        EXPECT_EQ(profile::slotRecord(2).name, c.shown);
+        EXPECT_EQ(stored("profile_name_2"), c.content) << "the file is left as it is";
+    }
+}
+
+// A name file far larger than any name is unreadable: the default stands in and the file stays.
+TEST_F(ProfileTest, AHugeNameFileReadsAsUnreadable) {
+    std::string huge;
+    for (int i = 0; i < 100000; ++i) huge += "Zoe\n";
+    put("profile_name_1", huge);
+    profile::load();
+    EXPECT_EQ(profile::currentName(), "Student");
+    EXPECT_EQ(profile::slotRecord(1).name, "NA_TBD");
+    EXPECT_EQ(stored("profile_name_1"), huge);
+}
+
 }  // namespace

@@ -494,6 +494,28 @@ TEST_F(ProfileScreens, SwitchUsersBringsTheMenuAndTheExperienceBarToTheNewChild)
     EXPECT_EQ(app::core::backDepth(), 0u);
 }
 
+// A name file is outside input: the screens show a damaged one cut as a saved name is cut.
+TEST_F(ProfileScreens, NamesFromDamagedFilesAreShownCutToOneShortLine) {
+    std::string damaged = "Leonardo da Vinci\nand more";
+    for (int i = 0; i < 2000; ++i) damaged += "\nline";
+    child(2, damaged, 12);
+    const std::string shown = "Leonardo da V";
+    startToMenu();
+
+    profile::manage();
+    ASSERT_TRUE(screen("manageUsers"));
+    EXPECT_TRUE(has(textsIn(*screen("manageUsers")), shown));
+    back();
+    profile::switchUsers();
+    auto sw = screen("switchUsers");
+    ASSERT_TRUE(sw);
+    EXPECT_TRUE(has(textsIn(*sw), shown));
+    tapObject(*cardOf(*sw, 2));
+    EXPECT_EQ(profile::currentName(), shown);
+    EXPECT_TRUE(has(textsIn(*e().scenes().get("selectLevel")->view()), shown));
+    EXPECT_EQ(stored("profile_name_2"), damaged) << "the file is left as it is";
+}
+
 TEST_F(ProfileScreens, SwitchUsersWithOneChildShowsOneCentredCardThatChangesNothing) {
     startToMenu();
     profile::switchUsers();

@@ -189,6 +189,24 @@ TEST_F(ReportScreen, TheDropdownShowsAnotherChildWithoutSwitchingOrStoringAnythi
     EXPECT_TRUE(has(textsIn(*report), "Questions Answered: 0"));
 }
 
+// A name file is outside input: the report shows a damaged one cut as a saved name is cut.
+TEST_F(ReportScreen, ANameFromADamagedFileIsShownCutToOneShortLine) {
+    std::string damaged = "Leonardo da Vinci";
+    for (int i = 0; i < 2000; ++i) damaged += "\nline";
+    name(1, "Maya");
+    name(2, damaged);
+    startToMenu();
+    auto report = open();
+    tapObject(*tagged(*report, "dropdown").at(0));
+    auto entries = tagged(*report, "dropdownEntry");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(has(textsIn(*report), "Leonardo da V")) << "in the list";
+    tapObject(*entries[0]);
+    advance(300);
+    EXPECT_TRUE(has(textsIn(*report), "Leonardo da V"));
+    EXPECT_FALSE(has(textsIn(*report), damaged));
+}
+
 TEST_F(ReportScreen, WithNoOtherChildTheDropdownOpensAnEmptyListAndClicks) {
     startToMenu();
     auto report = open();

@@ -2,9 +2,12 @@
 // rows, and a database that cannot be opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -63,6 +66,8 @@ class StatsTest : public testing_support::AppTest {
     Rows query(const std::string& sql) {
         return testing_support::queryRows(docs_ / "data.db", sql);
     }
+    // Runs a statement through a connection of its own, as another program would.
+    void execute(const std::string& sql) { testing_support::execSql(docs_ / "data.db", sql); }
     Rows sessions() {
         return query(
             "SELECT uid, lesson, date, \"right\", wrong, min_played FROM stats ORDER BY id");
@@ -198,6 +203,40 @@ TEST_F(StatsTest, StarsFollowTheNumberAndShareOfRightAnswers) {
         stats::init(1, "geometry", "2024-03-02", 3, c.right - c.right / 2, 0);
         stats::init(2, "geometry", "2024-03-02", 3, 500, 0);
         stats::init(1, "moon", "2024-03-02", 3, 500, 0);
+        EXPECT_EQ(stats::getStarsSpecificLesson("geometry"), c.stars);
+        stats::StarTable table = stats::getStars();
+        EXPECT_EQ(table["geometry"].stars, c.stars);
+        EXPECT_EQ(table["geometry"].right, c.right);
+        EXPECT_EQ(table["geometry"].wrong, c.wrong);
+    }
+}
+
+// Stored counts are outside input: sums and ratios of any of them stay defined (totals are held
+// at the largest 64-bit count) and give the stars their share of right answers earns.
+TEST_F(StatsTest, StarsOfExtremeStoredCounts) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::int64_t, std::int64_t>> rows;  // right, wrong
+        std::int64_t right, wrong;
+        double stars;
+    } cases[] = {
+        {"the largest count and one", {{kMost, 1}}, kMost, 1, 5},
+        {"two of the largest", {{kMost, 0}, {kMost, 2}}, kMost, 2, 5},
+        {"the largest both ways", {{kMost, kMost}}, kMost, kMost, 1.5},
+        {"the largest wrong", {{5, kMost}}, 5, kMost, 0},
+        {"the smallest", {{kLeast, 3}, {kLeast, 0}}, kLeast, 3, 0},
+        {"a negative wrong", {{10, -5}}, 10, -5, 0.5},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stats::deleteUser(1);
+        for (auto [right, wrong] : c.rows)
+            execute(
+                "INSERT INTO stats (uid, lesson, date, \"right\", wrong, min_played) VALUES (1, "
+                "'geometry', '2024-03-01', " +
+                std::to_string(right) + ", " + std::to_string(wrong) + ", 1)");
         EXPECT_EQ(stats::getStarsSpecificLesson("geometry"), c.stars);
         stats::StarTable table = stats::getStars();
         EXPECT_EQ(table["geometry"].stars, c.stars);
@@ -379,9 +418,27 @@ class UnusableDatabaseTest : public StatsTest {
     }
 };
 
+// Each way the progress cannot be saved is told on standard error (without --verbose) in one line
+// that names the file and what the user can do.
+struct Told {
+    std::string line;
+    bool names(const std::string& what) const { return line.find(what) != std::string::npos; }
+};
+
+Told startTelling(const std::function<void()>& start) {
+    testing::internal::CaptureStderr();
+    start();
+    return Told{testing::internal::GetCapturedStderr()};
+}
+
 TEST_F(UnusableDatabaseTest, ADatabaseThatCannotBeOpened) {
     fs::create_directory(docs_ / "data.db");
-    start();
+    Told told = startTelling([this] { start(); });
+    EXPECT_TRUE(
+        told.names("tillowby: cannot open the progress database " + (docs_ / "data.db").string()))
+        << told.line;
+    EXPECT_TRUE(told.names("--documents")) << told.line;
+    EXPECT_EQ(std::count(told.line.begin(), told.line.end(), '\n'), 1) << told.line;
     everyOperationDoesNothing();
     EXPECT_TRUE(fs::is_directory(docs_ / "data.db"));
 }
@@ -389,9 +446,68 @@ TEST_F(UnusableDatabaseTest, ADatabaseThatCannotBeOpened) {
 TEST_F(UnusableDatabaseTest, AFileThatIsNoDatabase) {
     const std::string junk(4096, 'J');
     std::ofstream(docs_ / "data.db", std::ios::binary) << junk;
-    start();
+    Told told = startTelling([this] { start(); });
+    EXPECT_TRUE(told.names((docs_ / "data.db").string() + " is damaged")) << told.line;
     everyOperationDoesNothing();
-    EXPECT_EQ(eng::Files::readText(docs_ / "data.db"), junk);
+    EXPECT_TRUE(eng::Files::readText(docs_ / "data.db") == junk) << "the file is left as it is";
+}
+
+// A database with one damaged page is treated as one that cannot be opened: nothing is read from
+// it or written into it, and the user is told.
+TEST_F(UnusableDatabaseTest, ADamagedPage) {
+    auto db = docs_ / "data.db";
+    const std::string bytes = testing_support::writeDamagedDatabase(db);
+
+    restart();
+    Told told = startTelling([this] { start(); });
+    EXPECT_TRUE(told.names(db.string() + " is damaged")) << told.line;
+    EXPECT_TRUE(told.names("left as it is")) << told.line;
+    everyOperationDoesNothing();
+    EXPECT_TRUE(eng::Files::readText(db) == bytes) << "the damaged file is never written into";
+}
+
+// Another program holds the database locked past the wait: the user is told once, and the program
+// records again as soon as the lock is gone.
+TEST_F(UnusableDatabaseTest, ADatabaseLockedByAnotherProgram) {
+    start();
+    e().exitApplication();
+    restart();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((docs_ / "data.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Told told = startTelling([this] {
+        start();
+        go("fractions");
+        statsAdd("fractions", "played");
+        statsAdd("fractions", "correct");
+        stats::getStarsSpecificLesson("fractions");
+    });
+    EXPECT_TRUE(told.names("tillowby: the progress database " + (docs_ / "data.db").string() +
+                           " is locked by another program"))
+        << told.line;
+    EXPECT_EQ(std::count(told.line.begin(), told.line.end(), '\n'), 1) << told.line;
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    statsAdd("fractions", "played");
+    statsAdd("fractions", "correct");
+    EXPECT_EQ(sessions(), (Rows{"1|fractions|2024-03-14|1|0|1"}));
+}
+
+// SQLite takes paths of a limited length: with a documents folder deep enough, the database cannot
+// be made, and the user is told to choose a shorter folder.
+TEST_F(UnusableDatabaseTest, ADocumentsPathTooLongForTheDatabase) {
+    fs::path root = testing_support::freshDir("long");
+    docs_ = root / std::string(200, 'd') / std::string(200, 'e') / std::string(100, 'f');
+    ASSERT_GE(docs_.string().size(), 497u);
+    restart();
+    Told told = startTelling([this] { start(); });
+    EXPECT_TRUE(told.names("is too long")) << told.line;
+    EXPECT_TRUE(told.names("--documents")) << told.line;
+    everyOperationDoesNothing();
+    EXPECT_FALSE(fs::exists(docs_ / "data.db"));
+    EXPECT_TRUE(fs::exists(docs_ / "profile_last_user.txt")) << "the settings are kept";
+    fs::remove_all(root);
 }
 
 }  // namespace

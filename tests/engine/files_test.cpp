@@ -1,6 +1,8 @@
 // Files: whole-file reads and the atomic write that keeps the old content when a write fails.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -74,7 +76,7 @@ TEST_F(FilesTest, AWriteThatCannotTakeThePlaceOfTheTargetFailsCleanly) {
     // The temporary's place is taken: the old content stays.
     auto p = dir_ / "exp_1.txt";
     ASSERT_TRUE(eng::Files::writeTextAtomic(p, "10"));
-    fs::create_directory(dir_ / "exp_1.txt.tmp");
+    fs::create_directory(eng::Files::temporaryPath(p));
     EXPECT_FALSE(eng::Files::writeTextAtomic(p, "11"));
     EXPECT_EQ(eng::Files::readText(p), "10");
 }
@@ -98,6 +100,34 @@ TEST(FilesFolders, TheDocumentsFolderFollowsXdgDataHome) {
     EXPECT_EQ(f.resource("sounds/click.mp3"), fs::path("/res/sounds/click.mp3"));
     EXPECT_TRUE(fs::is_directory(docs));
     fs::remove_all(docs.parent_path());
+}
+
+// Two programs on one documents folder write the same file at once: every write of each is whole
+// and lands, and no temporary file of either is left.
+TEST_F(FilesTest, TwoProcessesWritingOneFileAtOnceLoseNothing) {
+    auto p = dir_ / "exp_1.txt";
+    const std::string mine(3000, 'p'), theirs(2000, 'c');
+    constexpr int kWrites = 1500;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int failed = 0;
+        for (int i = 0; i < kWrites; ++i) failed += !eng::Files::writeTextAtomic(p, theirs);
+        _exit(failed == 0 ? 0 : 1);
+    }
+    int failed = 0, torn = 0;
+    for (int i = 0; i < kWrites; ++i) {
+        failed += !eng::Files::writeTextAtomic(p, mine);
+        auto now = eng::Files::readText(p);
+        torn += now != mine && now != theirs;
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(failed, 0) << "writes of this process that did not land";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "writes of the other did not land";
+    EXPECT_EQ(torn, 0) << "reads that found neither value whole";
+    EXPECT_EQ(listing(), (std::vector<std::string>{"exp_1.txt"}));
 }
 
 }  // namespace

@@ -77,6 +77,42 @@ TEST_F(Render, ASquarerScreenShowsTheWholeWiderDesignArea) {
     EXPECT_EQ(rgb(f.at(1020, 764)), kRed);
 }
 
+// A text whose picture would be too large (or whose size would not even fit the renderer's
+// numbers) is refused with a logged message and draws nothing; the frame goes on.
+TEST_F(Render, ATextTooLargeToDrawIsRefusedWithAMessage) {
+    struct Case {
+        const char* what;
+        std::string text;
+        float size;
+        bool drawn;
+    } cases[] = {
+        {"one letter", "W", 200, true},
+        {"forty tall lines",
+         [] {
+             std::string s;
+             for (int i = 0; i < 40; ++i) s += "W\n";
+             return s;
+         }(),
+         1000, false},
+        {"one line too wide", std::string(200, 'W'), 200, false},
+        {"three million line breaks", "W" + std::string(3000000, '\n'), 1000, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeEngine(1200, 800, 1234, true);
+        auto t = eng::newText(nullptr, c.text, 600, 400, "PoetsenOne-Regular", c.size);
+        testing::internal::CaptureStderr();
+        auto f = e().capture();
+        std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(f.width, 1200);
+        std::size_t lit = 0;
+        for (auto p : f.pixels) lit += rgb(p) != kBlack;
+        EXPECT_EQ(lit > 0, c.drawn) << lit << " pixels drawn";
+        EXPECT_EQ(log.find("too large to draw") != std::string::npos, !c.drawn) << log;
+        t->removeSelf();
+    }
+}
+
 class Scripted : public eng::Scene {
   public:
     void create() override {
@@ -122,6 +158,10 @@ struct BadLine {
     const char* says;
 };
 
+void PrintTo(const BadLine& c, std::ostream* os) {
+    *os << c.script;
+}
+
 class ReplayParse : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(ReplayParse, AMalformedLineIsNamedByItsNumber) {
@@ -133,17 +173,77 @@ TEST_P(ReplayParse, AMalformedLineIsNamedByItsNumber) {
     EXPECT_NE(err->message.find(GetParam().says), std::string::npos) << err->message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ReplayParse,
-                         ::testing::Values(BadLine{"wait 10\njump 1 2\n", 2, "unknown command"},
-                                           BadLine{"tap 10\n", 1, "tap X Y"},
-                                           BadLine{"# c\n\nwait ten\n", 3, "not a number"},
-                                           BadLine{"wait -5\n", 1, "negative"},
-                                           BadLine{"drag 1 2 3 4\n", 1, "drag X1 Y1 X2 Y2 MS"},
-                                           BadLine{"shot\n", 1, "shot FILE"},
-                                           BadLine{"key a b\n", 1, "key NAME"}),
-                         [](const ::testing::TestParamInfo<BadLine>& i) {
-                             return "case" + std::to_string(i.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReplayParse,
+    ::testing::Values(
+        BadLine{"wait 10\njump 1 2\n", 2, "unknown command"}, BadLine{"tap 10\n", 1, "tap X Y"},
+        BadLine{"# c\n\nwait ten\n", 3, "not a plain number"}, BadLine{"wait -5\n", 1, "negative"},
+        BadLine{"drag 1 2 3 4\n", 1, "drag X1 Y1 X2 Y2 MS"}, BadLine{"shot\n", 1, "shot FILE"},
+        BadLine{"key a b\n", 1, "key NAME"},
+        // Numbers are plain decimals of a sane size.
+        BadLine{"wait 0x10\n", 1, "not a plain number"},
+        BadLine{"wait 1e3\n", 1, "not a plain number"},
+        BadLine{"wait 1e300\n", 1, "not a plain number"},
+        BadLine{"tap inf 5\n", 1, "not a coordinate"},
+        BadLine{"hold 5 nan 10\n", 1, "not a coordinate"},
+        BadLine{"wait 90000000\n", 1, "too long"}, BadLine{"hold 1 1 90000000\n", 1, "too long"},
+        BadLine{"tap 100001 5\n", 1, "too far"}, BadLine{"drag 0 0 5 -100001 10\n", 1, "too far"},
+        // A byte-order mark counts only at the very start.
+        BadLine{"wait 1\n\xEF\xBB\xBFwait 1\n", 2, "unknown command"}),
+    [](const ::testing::TestParamInfo<BadLine>& i) { return "case" + std::to_string(i.index); });
+
+// A stream of 'x' that ends only after 64 MiB, as a device that never sends a line break would.
+class EndlessLine : public std::streambuf {
+  public:
+    EndlessLine() : chunk_(1 << 16, 'x') {}
+    std::size_t sent() const { return sent_; }
+
+  protected:
+    int_type underflow() override {
+        if (sent_ >= (64u << 20)) return traits_type::eof();
+        sent_ += chunk_.size();
+        setg(chunk_.data(), chunk_.data(), chunk_.data() + chunk_.size());
+        return traits_type::to_int_type('x');
+    }
+
+  private:
+    std::string chunk_;
+    std::size_t sent_ = 0;
+};
+
+TEST(ReplayParseLimits, ALineLongerThanTheLimitIsRefusedWithoutReadingOn) {
+    std::vector<eng::ReplayStep> steps;
+    std::string longComment = "# " + std::string(eng::kMaxReplayLine, 'x') + "\nwait 1\n";
+    std::istringstream in(longComment);
+    auto err = eng::parseReplay(in, steps);
+    ASSERT_TRUE(err.has_value());
+    EXPECT_EQ(err->line, 1);
+    EXPECT_NE(err->message.find("longer than"), std::string::npos) << err->message;
+
+    EndlessLine endless;
+    std::istream never(&endless);
+    err = eng::parseReplay(never, steps);
+    ASSERT_TRUE(err.has_value());
+    EXPECT_NE(err->message.find("longer than"), std::string::npos) << err->message.substr(0, 80);
+    EXPECT_LT(endless.sent(), 1u << 20) << "the rest of the stream is left unread";
+}
+
+TEST(ReplayParseLimits, PlainNumbersAndAByteOrderMarkAreAccepted) {
+    std::string atLimit = "#" + std::string(eng::kMaxReplayLine - 1, 'x');
+    std::istringstream in("\xEF\xBB\xBFwait 12.5\r\ntap -3 +4\nhold 1 2 86400000\n" + atLimit +
+                          "\ndrag 0 0 100000 -100000 .5\n");
+    std::vector<eng::ReplayStep> steps;
+    auto err = eng::parseReplay(in, steps);
+    ASSERT_FALSE(err.has_value()) << err->line << ": " << err->message;
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].ms, 12.5);
+    EXPECT_EQ(steps[1].x1, -3);
+    EXPECT_EQ(steps[1].y1, 4);
+    EXPECT_EQ(steps[2].ms, 86400000);
+    EXPECT_EQ(steps[3].line, 5);
+    EXPECT_EQ(steps[3].y2, -100000);
+    EXPECT_EQ(steps[3].ms, 0.5);
+}
 
 TEST(ReplayProgram, ExitsWithStatus2AndTheLineNumberOnABadScript) {
     auto dir = testing_support::freshDir("prog");

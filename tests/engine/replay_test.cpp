@@ -89,7 +89,7 @@ TEST(ReplayLines, TheNewCommandsRefuseMalformedLines) {
         {"tap c5 10\n", 1, "not a coordinate"},
         {"tap cc 10\n", 1, "not a coordinate"},
         {"drag 1 2 3 c+ 100\n", 1, "not a coordinate"},
-        {"hold c c c\n", 1, "not a number"},
+        {"hold c c c\n", 1, "not a plain number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -158,6 +158,12 @@ TEST_F(SpriteTest, AWrongDescriptionIsRefusedWithAReason) {
             "sequences": [{"name":"do","start":2,"count":2147483647}]})"},
         {"a start beyond any number", R"({"frames": [{"x":0,"y":0,"w":5,"h":5}],
             "sequences": [{"name":"do","start":1e12,"count":1}]})"},
+        // Pixel numbers past any picture would not even fit the drawing's numbers.
+        {"a frame far beyond any picture",
+         R"({"frames": [{"x":0,"y":66666666666666666666666666666666666666666,"w":1,"h":1}]})"},
+        {"a frame wider than any picture", R"({"frames": [{"x":0,"y":0,"w":1e39,"h":1}]})"},
+        {"a scale past reason", R"({"scale": 1e300, "frames": [{"x":0,"y":0,"w":5,"h":10}]})"},
+        {"a scale next to nothing", R"({"scale": 1e-300, "frames": [{"x":0,"y":0,"w":5,"h":10}]})"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -30,7 +30,7 @@ class EngineTest : public ::testing::Test {
         std::filesystem::remove_all(docs_, ec);
     }
 
-    void makeEngine(int w, int h, std::uint32_t seed = 1234) {
+    void makeEngine(int w, int h, std::uint32_t seed = 1234, bool verbose = false) {
         engine_.reset();
         asked_ = 0;
         if (docs_.empty()) docs_ = freshDir("docs");
@@ -41,6 +41,7 @@ class EngineTest : public ::testing::Test {
         c.resourceDir = TILLOWBY_RESOURCES;
         c.documentsDir = docs_;
         c.seed = seed;
+        c.verbose = verbose;
         engine_ = std::make_unique<eng::Engine>(c);
     }
 

@@ -146,7 +146,11 @@ class Engine {
     void atEventTime(double t, const std::function<void()>& fn);
 
     bool verbose() const { return config_.verbose; }
+    // A developer's line, written only with --verbose.
     void log(const std::string& line) const;
+    // A line the user must see (what the program cannot do, and what they can do about it),
+    // written to standard error as "tillowby: <line>" whether or not --verbose is given.
+    void warn(const std::string& line) const;
 
     struct Impl;  // backend state (window, renderer, caches)
     Impl& impl() { return *impl_; }

@@ -1,6 +1,7 @@
 // The read-only resource folder and the per-user documents folder, and plain text files.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,10 +26,16 @@ class Files {
 
     // The whole file; nothing when it does not exist or cannot be read.
     static std::optional<std::string> readText(const std::filesystem::path& path);
+    // The same, and nothing when the file holds more than maxBytes (no more than that is read).
+    static std::optional<std::string> readText(const std::filesystem::path& path,
+                                               std::size_t maxBytes);
     // Writes a temporary file beside the target, flushes it and renames it over the target, so a
     // crash leaves either the old content or the new. False when anything failed (the old file
-    // then stays as it was).
+    // then stays as it was). The temporary file's name is this process's own, so that two
+    // programs writing the same file at once each rename a whole file of their own.
     static bool writeTextAtomic(const std::filesystem::path& path, const std::string& content);
+    // The temporary file of path for this process: "<path>.tmp.<process id>".
+    static std::filesystem::path temporaryPath(const std::filesystem::path& path);
 
   private:
     std::filesystem::path resources_, documents_;

@@ -14,7 +14,10 @@
 //
 // Coordinates are design units: a number, or "c", "c+N" or "c-N" for N from the middle of the
 // design area on that axis, so that one script serves every window shape. Blank lines and lines
-// starting with # are ignored.
+// starting with # are ignored, and so is a UTF-8 byte-order mark at the very start. Numbers are
+// plain decimals (no exponent, no hexadecimal); times are at most a day (86400000 ms),
+// coordinates at most 100000 from 0 (or from the middle), and a line at most kMaxReplayLine
+// bytes.
 #pragma once
 
 #include <array>
@@ -29,6 +32,9 @@
 namespace eng {
 
 class Engine;
+
+// The longest line a script may have, in bytes; a longer one is refused.
+inline constexpr std::size_t kMaxReplayLine = 4096;
 
 struct ReplayStep {
     enum class Kind { Wait, Tap, Hold, Drag, Key, Type, Call, Shot } kind = Kind::Wait;

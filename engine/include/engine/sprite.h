@@ -7,10 +7,10 @@
 //    "frames": [{"x": 0, "y": 0, "w": 256, "h": 256}, ...],
 //    "sequences": [{"name": "do", "start": 1, "count": 8, "time": 800, "loopCount": 0}]}
 //
-// frames are pixel rectangles of sprites.png, numbered from 1; scale is sheet pixels per design
-// unit (default 1), so a frame of 256 pixels at scale 2 is 128 units wide. sequences are
-// optional (code may give its own): count frames from start, one pass in time ms (0: one frame
-// per engine frame), loopCount passes (0: without end).
+// frames are pixel rectangles of sprites.png, numbered from 1, their numbers at most 65536; scale
+// is sheet pixels per design unit (default 1, from 0.001 to 1000), so a frame of 256 pixels at
+// scale 2 is 128 units wide. sequences are optional (code may give its own): count frames from
+// start, one pass in time ms (0: one frame per engine frame), loopCount passes (0: without end).
 //
 // A sprite is an image that shows one frame at a time; it is scaled, mirrored, tinted and
 // hit-tested like any image. Its frames advance on the engine's clock while it plays.
