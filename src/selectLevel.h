@@ -64,4 +64,7 @@ inline constexpr float kMenuVolume = 0.65f, kAwayVolume = 0.35f;
 // Registers the scene "selectLevel". Its module loads when it is first gone to.
 void registerScene();
 
+// True from the menu's show "did" to its hide "did".
+bool isShown();
+
 }  // namespace app::selectLevel

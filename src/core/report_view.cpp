@@ -14,6 +14,7 @@
 #include "engine/image_button.h"
 #include "engine/progress_disc.h"
 #include "fileHandler.h"
+#include "gx/overlay.h"
 
 namespace app::core::stats {
 
@@ -255,9 +256,11 @@ void showParentsView() {
     s = ReportState{};
     const Metrics& m = g().metrics;
 
-    s.group = overlay::open();
+    gx::OverlayOptions options;
+    options.tidy = [] { st() = ReportState{}; };
+    gx::Overlay o = gx::newOverlay(std::move(options));
+    s.group = o.group;
     s.group->fields.set("what", "report");
-    BackEntry close = forward(overlay::removing(s.group, [] { st() = ReportState{}; }));
 
     s.shownSlot = profile::currentId();
     s.report = buildUserReport(s.shownSlot, Histories::Omitted);
@@ -272,7 +275,8 @@ void showParentsView() {
     s.dropdownName =
         overlay::text(s.group, nameOf(s.shownSlot, "Child"), 38, -2, s.dropdown->x, s.dropdown->y);
 
-    s.exit = overlay::exitPicture(*s.group, close);
+    o.exit->toFront();
+    s.exit = o.exit;
     buildBody();
 }
 
@@ -280,9 +284,9 @@ void showLessonDetail(const LessonRecord& record) {
     const Metrics& m = g().metrics;
     const float cx = m.screenMiddleX;
 
-    auto group = overlay::open();
+    gx::Overlay o = gx::newOverlay();
+    auto group = o.group;
     group->fields.set("what", "reportDetail");
-    BackEntry close = forward(overlay::removing(group));
 
     const float titleY = m.screenTop + 60;
     overlay::text(group, nameOf(record.uid, profile::emptySlotName) + " - " + record.pretty, 52, 4,
@@ -335,7 +339,8 @@ void showLessonDetail(const LessonRecord& record) {
     }
     overlay::text(view, " ", 24, 1, vx, history.empty() ? 30 : y - 40 + 50);
 
-    overlay::showAfter(overlay::exitPicture(*group, close), kReportShowDelay);
+    o.exit->toFront();
+    overlay::showAfter(o.exit, kReportShowDelay);
 }
 
 }  // namespace app::core::stats
