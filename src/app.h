@@ -80,6 +80,16 @@ struct Globals {
     std::string deviceBuild = "generic";
     bool disableExternalLinking = false;
     std::string reviewLink;
+    // Where the hand-offs go, the same on every build but the promoted app's page ("" where the
+    // build has none).
+    std::string supportAddress, socialAppLink, socialPageLink;
+    std::string promotedAppLink, privacyLink, attributionsLink;
+    // The background music's credit: the track's title, its composer and the composer's address.
+    struct MusicCredit {
+        std::string title, composer, address;
+    } musicCredit;
+    // A second code that the PIN prompt accepts besides the stored PIN; "" accepts none.
+    std::string masterPin;
 
     bool onSelectLevel = false;
     bool needStarUpdate = false;
@@ -98,6 +108,13 @@ struct Globals {
     std::function<void()> checkStarsAndUpdate = [] {};
     std::function<void()> updateSelectLevelAvatarAndName = [] {};
     std::function<void()> resizeXP = [] {};
+    // The menu's touch listeners of hold buttons (the action runs after a 2600 ms hold) and of
+    // press buttons (the action runs on a release on the button); the promotion overlay's button
+    // takes one of them too. Until the menu loads they swallow the touch and do nothing.
+    std::function<bool(eng::TouchEvent&)> threeSecTouch = [](eng::TouchEvent&) { return true; };
+    std::function<bool(eng::TouchEvent&)> threeSecTouchOverride = [](eng::TouchEvent&) {
+        return true;
+    };
 };
 
 Globals& g();

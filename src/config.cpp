@@ -1,5 +1,8 @@
 #include "config.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/core.h"
 #include "engine/engine.h"
 
@@ -19,6 +22,38 @@ constexpr ReviewLink kReviewLinks[] = {
     {"android", "https://tillowby.org/review/android"},
 };
 constexpr const char* kWebSite = "https://tillowby.org/";
+
+// The promoted app's store pages.
+constexpr ReviewLink kPromotedLinks[] = {
+    {"ios", "https://tillowby.org/tales/ios"},
+    {"kindle", "https://tillowby.org/tales/kindle"},
+    {"android", "https://tillowby.org/tales/android"},
+    {"mac", "https://tillowby.org/tales/mac"},
+};
+
+#ifndef TILLOWBY_MASTER_PIN
+#define TILLOWBY_MASTER_PIN ""
+#endif
+
+std::vector<long long> versionNumbers(const std::string& text) {
+    std::vector<long long> parts;
+    long long current = 0;
+    bool digits = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (current < 1'000'000'000) current = current * 10 + (c - '0');
+            digits = true;
+        } else if (c == '.') {
+            parts.push_back(current);
+            current = 0;
+            digits = false;
+        } else {
+            break;
+        }
+    }
+    if (digits || !parts.empty()) parts.push_back(current);
+    return parts;
+}
 
 }  // namespace
 
@@ -59,9 +94,32 @@ std::string reviewLinkFor(const std::string& build) {
     return kWebSite;
 }
 
+std::string promotedAppLinkFor(const std::string& build) {
+    for (const auto& r : kPromotedLinks)
+        if (build == r.build) return r.link;
+    return "";
+}
+
 void setBuildSettings(const std::string& build) {
-    g().deviceBuild = build;
-    g().disableExternalLinking = false;
+    Globals& s = g();
+    s.deviceBuild = build;
+    s.disableExternalLinking = false;
+    s.supportAddress = "help@tillowby.org";
+    s.socialAppLink = "tillowby-community://page/tillowby";
+    s.socialPageLink = "https://tillowby.org/community";
+    s.promotedAppLink = promotedAppLinkFor(build);
+    s.privacyLink = "https://tillowby.org/privacy";
+    s.attributionsLink = "https://tillowby.org/attributions";
+    s.musicCredit = {"Sunny Steps", "the Tillowby team", "tillowby.org/music"};
+    s.masterPin = TILLOWBY_MASTER_PIN;
+}
+
+bool versionAtLeast(const std::string& version, const std::string& minimum) {
+    std::vector<long long> a = versionNumbers(version), b = versionNumbers(minimum);
+    const std::size_t n = std::max(a.size(), b.size());
+    a.resize(n, 0);
+    b.resize(n, 0);
+    return a >= b;
 }
 
 bool onKeyEvent(const eng::KeyEvent& event) {

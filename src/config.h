@@ -31,8 +31,17 @@ BgSizes bgSizesFor(bool extraWide);
 bool hasBackKey(const std::string& deviceBuild);
 // The page a review request opens, by build.
 std::string reviewLinkFor(const std::string& deviceBuild);
-// Sets deviceBuild and disableExternalLinking.
+// The promoted app's store page on the builds "ios", "kindle", "android" and "mac"; "" elsewhere.
+std::string promotedAppLinkFor(const std::string& deviceBuild);
+// Sets deviceBuild, disableExternalLinking, the hand-off addresses, the music credit and
+// masterPin (the build's configured code, TILLOWBY_MASTER_PIN; empty unless configured).
 void setBuildSettings(const std::string& deviceBuild);
+
+// Whether a version text is at least minimum, compared number by number ("10.10" is above
+// "10.3", "10.3.1" is at least "10.3"): each is read as its dot-separated whole numbers, up to the
+// first character that is neither a digit nor a dot; a missing number counts as 0, so text that
+// begins with no number is version 0.
+bool versionAtLeast(const std::string& version, const std::string& minimum);
 
 // The key listener: the back key's "down" on a back-key build returns core::back() (true: the key
 // is consumed; false: the engine leaves the program). Every other key, phase or build: false.

@@ -1,5 +1,5 @@
-// Developer tooling: the actions a replay script can call by name ("call NAME"), which open the
-// screens that no button reaches yet.
+// Developer tooling: the actions a replay script can call by name ("call NAME"): shortcuts to
+// screens of the parents' area, without the hold, the PIN and the area's buttons on the way.
 #pragma once
 
 #include "engine/replay.h"

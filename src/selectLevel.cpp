@@ -21,6 +21,8 @@
 #include "gx/text.h"
 #include "gx/util.h"
 #include "gx/voice.h"
+#include "menu_actions.h"
+#include "menu_counters.h"
 
 namespace app::selectLevel {
 
@@ -45,7 +47,8 @@ struct SelectLevelModule {
     bool isShown = false;
     bool firstShow = true;
     bool squarerScreen = false;
-    bool longPressFired = false;
+    // The platform's own review prompt is there (decided once, at load).
+    bool nativeReviewPrompt = false;
     // A released tile's 500 ms wait is running; other releases do nothing until the next show.
     bool opening = false;
 };
@@ -67,7 +70,8 @@ void loadModule() {
     core::init(std::vector<std::string>(games.begin(), games.end()));
     config::updateMetrics();
     s.squarerScreen = isSquarerScreen(aspectOf(g().metrics));
-    s.longPressFired = false;
+    s.nativeReviewPrompt = nativeReviewPromptPresent();
+    loadActions();
 }
 
 std::shared_ptr<eng::Image> image(eng::Parent parent, const std::string& path, float w, float h,
@@ -142,9 +146,11 @@ class SelectLevel : public eng::Scene {
         threeSecondsHint_ = image(nullptr, "images/ui/threeseconds.png", 1000, 200, m.screenMiddleX,
                                   m.screenMiddleY);
         threeSecondsHint_->alpha = 0;
+        setHint(threeSecondsHint_);
 
         parentsButton_ = image(view(), kParents, 150, 183, m.screenRight - 92, m.screenTop + 111);
         parentsButton_->fields.set("what", "parents");
+        parentsButton_->onTouch = g().threeSecTouch;
 
         makeAvatarButton();
 
@@ -157,6 +163,8 @@ class SelectLevel : public eng::Scene {
         reviewButton_ = image(view(), "images/parents/rate.png", 83.53f, 83.53f,
                               m.screenMiddleX - 495, m.screenTop + 100);
         reviewButton_->fields.set("what", "review");
+        reviewButton_->onTouch =
+            g().deviceBuild == "ios" ? g().threeSecTouch : g().threeSecTouchOverride;
         reviewButton_->isVisible = false;
         reviewLabel_ = image(view(), "images/parents/rate_txt.png", 140, 52, reviewButton_->x,
                              reviewButton_->y + 70);
@@ -216,10 +224,12 @@ class SelectLevel : public eng::Scene {
             move.time = kLogoMove;
             move.easing = eng::Easing::OutBack;
             eng::tweens().to(logo_, std::move(move));
+            logo_->onTouch = logoTouch;
         }
         for (std::string_view key : games) eng::scenes().removeScene(std::string(key));
         eng::physics().start();
         eng::physics().setGravity(0, 4);
+        runCounters(*view(), *reviewButton_, *reviewLabel_, mod().nativeReviewPrompt);
     }
 
     void hide(eng::ScenePhase phase) override {
@@ -291,6 +301,8 @@ class SelectLevel : public eng::Scene {
         o.height = m.screenHeight;
         o.direction = eng::ScrollDirection::Horizontal;
         o.friction = 0.96f;
+        // A tap where no tile lies reaches the logo beneath the strip.
+        o.passTaps = true;
         tileStrip_ = eng::newScrollView(view(), o);
         eng::TweenProps slide;
         slide.x = m.screenLeft;
@@ -337,7 +349,7 @@ class SelectLevel : public eng::Scene {
         owl_->x = 0.85f * v.SX;
         owl_->y = firstRowY - (mod().squarerScreen ? 78 : 72);
         owl_->fields.set("origY", static_cast<double>(owl_->y));
-        owl_->onTouch = catchTouch;  // nothing beneath it reacts to a touch that lands on it
+        owl_->onTouch = owlTouch;  // it swallows every touch, so nothing beneath it reacts
         tileStrip_->insert(owl_);
     }
 
@@ -379,8 +391,8 @@ class SelectLevel : public eng::Scene {
 
     bool tileTouch(eng::Object& tile, eng::TouchEvent& e) {
         auto& s = mod();
-        if (s.longPressFired) {
-            s.longPressFired = false;
+        if (longPressFired()) {
+            longPressFired() = false;
             return false;
         }
         const bool focused = tile.fields.flag("isFocus");
@@ -449,6 +461,10 @@ void preloadPictures() {
     }
     for (const char* name : kStarNames) eng::preloadImage(starPicture(name));
     eng::preloadImage(kLoadingCover);
+}
+
+bool isShown() {
+    return mod().isShown;
 }
 
 void registerScene() {

@@ -66,4 +66,7 @@ void registerScene();
 // Starts decoding the pictures the menu shows first, so that the change to it does not wait.
 void preloadPictures();
 
+// True from the menu's show "did" to its hide "did".
+bool isShown();
+
 }  // namespace app::selectLevel

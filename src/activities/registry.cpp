@@ -1,8 +1,9 @@
 #include "activities/registry.h"
 
-#include <memory>
 #include <string>
 
+#include "activities/catalog.h"
+#include "activities/geometry/geometry.h"
 #include "activities/standin.h"
 #include "engine/engine.h"
 
@@ -10,35 +11,31 @@ namespace app::activities {
 
 namespace {
 
-eng::Scenes::Factory standIn(const char* key) {
-    return [key] { return std::make_shared<StandIn>(key); };
+template <class S>
+std::shared_ptr<eng::Scene> make() {
+    return std::make_shared<S>();
 }
+
+// One line per built activity.
+constexpr BuiltActivity kBuilt[] = {
+    {"geometry", make<geometry::Geometry>},
+};
 
 }  // namespace
 
+std::span<const BuiltActivity> builtActivities() {
+    return kBuilt;
+}
+
 void registerScenes() {
     auto& scenes = eng::scenes();
-    // Mathematics.
-    scenes.registerScene("fractions", standIn("fractions"));
-    scenes.registerScene("patterns", standIn("patterns"));
-    scenes.registerScene("remainders", standIn("remainders"));
-    scenes.registerScene("geometry", standIn("geometry"));
-    scenes.registerScene("graphs", standIn("graphs"));
-    scenes.registerScene("wordprobs", standIn("wordprobs"));
-    // Language.
-    scenes.registerScene("homophones", standIn("homophones"));
-    scenes.registerScene("punctuation", standIn("punctuation"));
-    scenes.registerScene("reading", standIn("reading"));
-    scenes.registerScene("spelling", standIn("spelling"));
-    scenes.registerScene("synonyms", standIn("synonyms"));
-    scenes.registerScene("vowels", standIn("vowels"));
-    // Science.
-    scenes.registerScene("earth", standIn("earth"));
-    scenes.registerScene("electricity", standIn("electricity"));
-    scenes.registerScene("life", standIn("life"));
-    scenes.registerScene("magnets", standIn("magnets"));
-    scenes.registerScene("moon", standIn("moon"));
-    scenes.registerScene("weather", standIn("weather"));
+    for (const CatalogEntry& entry : kCatalog) {
+        const std::string key(entry.key);
+        eng::Scenes::Factory factory = [key] { return std::make_shared<StandIn>(key); };
+        for (const BuiltActivity& built : kBuilt)
+            if (built.key == entry.key) factory = built.make;
+        scenes.registerScene(key, std::move(factory));
+    }
 }
 
 }  // namespace app::activities

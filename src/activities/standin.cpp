@@ -1,18 +1,8 @@
 #include "activities/standin.h"
 
-#include <algorithm>
-
+#include "activities/catalog.h"
 #include "activities/standin_table.h"
 #include "app.h"
-#include "core/lesson.h"
-#include "core/stats.h"
-#include "edu/edu.h"
-#include "edu/slides.h"
-#include "gx/cover.h"
-#include "gx/exit_ui.h"
-#include "gx/levelup.h"
-#include "gx/reward.h"
-#include "gx/stats.h"
 #include "gx/text.h"
 #include "gx/voice.h"
 
@@ -20,110 +10,38 @@ namespace app::activities {
 
 namespace {
 
-const StandInFacts* factsOf(const std::string& key) {
+const StandInFacts* standInFactsOf(std::string_view key) {
     for (const auto& f : kStandInFacts)
         if (f.key == key) return &f;
     return nullptr;
 }
 
-std::string titleOf(const std::string& key) {
-    const auto& keys = core::stats::reportLessons;
-    auto it = std::find(keys.begin(), keys.end(), key);
-    if (it == keys.end()) return key;
-    return std::string(
-        core::stats::reportLessonTitles[static_cast<std::size_t>(it - keys.begin())]);
-}
-
-// The touch is inside the object's box on the stage.
-bool inside(const eng::Object& o, float x, float y) {
-    return o.contentBounds().contains(x, y);
+FrameFacts frameFactsOf(const std::string& key) {
+    const StandInFacts* s = standInFactsOf(key);
+    const CatalogEntry* entry = findActivity(key);
+    FrameFacts f;
+    f.key = entry ? entry->key : std::string_view{};
+    f.background = s ? s->backdrop : kMathBackdrop;
+    f.exitOnWill = s && s->exitButtonOnWill;
+    f.firstRoundDelay = s ? s->firstRoundDelay : 0;
+    f.panelDelay = StandIn::kPanelDelay;
+    f.panelAtRound = PanelAtRound::None;
+    f.nextGameDelay = StandIn::kAnswerPause;
+    return f;
 }
 
 }  // namespace
 
-StandIn::StandIn(std::string activityKey) : key_(std::move(activityKey)) {}
+StandIn::StandIn(const std::string& activityKey) : ActivityScene(frameFactsOf(activityKey)) {}
 
-std::weak_ptr<StandIn> StandIn::weakSelf() {
-    return std::static_pointer_cast<StandIn>(shared_from_this());
-}
-
-void StandIn::create() {
-    gx::statsAdd(name(), "played");
-}
-
-void StandIn::show(eng::ScenePhase phase) {
-    const StandInFacts* facts = factsOf(key_);
-    if (phase == eng::ScenePhase::Will) {
-        if (!counter_) build();
-        if (facts && facts->exitButtonOnWill) exit_ = gx::makeExitUI(*view());
-        return;
-    }
-
-    isShown_ = true;
-    auto self = weakSelf();
-    g().nextGame = [self] {
-        if (auto s = self.lock()) s->nextGame();
-    };
-    if (!exit_) exit_ = gx::makeExitUI(*view());
-    if (edu::slideCount(key_) > 0) {
-        // The teaching panel; while its board is down the answer buttons take no taps.
-        eng::timers().after(kPanelDelay, [self](const eng::TimerEvent&) {
-            auto s = self.lock();
-            if (!s || !s->isShown_) return;
-            edu::build(
-                *s->view(), s->key_,
-                [self] {
-                    if (auto a = self.lock()) a->panelDown_ = true;
-                },
-                [self] {
-                    if (auto a = self.lock()) a->panelDown_ = false;
-                });
-        });
-    }
-
-    double delay = facts ? facts->firstRoundDelay : 0;
-    if (delay <= 0) {
-        nextGame();
-    } else {
-        eng::timers().after(delay, [self](const eng::TimerEvent&) {
-            if (auto s = self.lock()) s->nextGame();
-        });
-    }
-}
-
-void StandIn::hide(eng::ScenePhase phase) {
-    if (phase == eng::ScenePhase::Will) {
-        gx::stopSFX();
-        edu::cleanup();
-    } else
-        isShown_ = false;
-}
-
-void StandIn::nextGame() {
-    if (!isShown_) return;
-    // The level-up reward takes the round's place; its screen calls nextGame when it closes.
-    if (gx::checkLevelUp()) {
-        gx::pickSticker();
-        return;
-    }
-    if (core::lesson::checkLessonPlan(name())) {
-        core::lesson::nextLesson();
-        return;
-    }
-    startRound();
-}
-
-void StandIn::build() {
+void StandIn::drawStatic() {
     const Metrics& m = g().metrics;
-    const BgSizes& bg = g().bg_sizes;
-    const StandInFacts* facts = factsOf(key_);
+    const CatalogEntry* entry = findActivity(activityKey());
+    const std::string title = entry ? std::string(entry->title) : activityKey();
 
-    gx::newFullScreenImage(view(), std::string(facts ? facts->backdrop : kMathBackdrop),
-                           bg.w / 1.25f, bg.h / 1.25f);
-
-    auto title = gx::makeCustomText(titleOf(key_), gx::kFont, 92, 6, std::string("yellow"), view());
-    title->x = m.screenMiddleX;
-    title->y = m.screenTop + 120;
+    auto heading = gx::makeCustomText(title, gx::kFont, 92, 6, std::string("yellow"), view());
+    heading->x = m.screenMiddleX;
+    heading->y = m.screenTop + 120;
 
     counter_ = gx::makeCustomText("Round 1", gx::kFont, 64, 4, std::nullopt, view());
     counter_->x = m.screenMiddleX;
@@ -134,73 +52,44 @@ void StandIn::build() {
     caption_->y = m.screenMiddleY + 250;
 
     right_ = makeButton("images/button_blue.png", 325, 130, "Right answer", m.screenMiddleX - 200,
-                        m.screenMiddleY + 90, true);
+                        m.screenMiddleY + 90, Answer::Right);
     wrong_ = makeButton("images/core/button_red.png", 325, 154.4f, "Wrong answer",
-                        m.screenMiddleX + 200, m.screenMiddleY + 90, false);
+                        m.screenMiddleX + 200, m.screenMiddleY + 90, Answer::Wrong);
 }
 
-std::shared_ptr<eng::Group> StandIn::makeButton(const std::string& image, float w, float h,
-                                                const std::string& label, float x, float y,
-                                                bool right) {
-    auto button = eng::newGroup(view());
-    button->x = x;
-    button->y = y;
-    eng::newImage(button, image, w, h);
+std::shared_ptr<eng::ImageButton> StandIn::makeButton(const std::string& image, float w, float h,
+                                                      const std::string& label, float x, float y,
+                                                      Answer answer) {
+    eng::ImageButtonOptions o;
+    o.image = image;
+    o.width = w;
+    o.height = h;
+    o.pressedWidth = w * 0.95f;
+    o.pressedHeight = h * 0.95f;
+    o.x = x;
+    o.y = y;
+    o.onRelease = [run = guarded([this, answer] { this->answer(answer); })](eng::TouchEvent&) {
+        run();
+    };
+    auto button = eng::newImageButton(view(), o);
     auto text = gx::makeCustomText(label, gx::kFont, 40, 3, std::nullopt, button);
     text->y = -6;
-
-    // Acts on a release inside the button of a touch that began on it.
-    auto self = weakSelf();
-    eng::Object* raw = button.get();
-    button->onTouch = [self, raw, right](eng::TouchEvent& e) {
-        auto s = self.lock();
-        if (!s) return true;
-        switch (e.phase) {
-            case eng::Phase::Began:
-                eng::input().setFocus(raw->self(), e.id);
-                raw->fields.set("pressed", true);
-                raw->setScale(0.95f);
-                break;
-            case eng::Phase::Moved:
-                if (raw->fields.flag("pressed") && !inside(*raw, e.x, e.y)) {
-                    raw->fields.set("pressed", false);
-                    raw->setScale(1);
-                }
-                break;
-            case eng::Phase::Ended:
-            case eng::Phase::Cancelled: {
-                bool act = raw->fields.flag("pressed") && e.phase == eng::Phase::Ended;
-                raw->fields.set("pressed", false);
-                raw->setScale(1);
-                eng::input().setFocus(nullptr, e.id);
-                if (act) s->answer(right);
-                break;
-            }
-        }
-        return true;
-    };
     return button;
 }
 
-void StandIn::startRound() {
-    if (!isShown_) return;
-    round_ += 1;
-    roundOver_ = false;
-    gx::setCustomText(*counter_, "Round " + std::to_string(round_));
+void StandIn::buildRound() {
+    gx::setCustomText(*counter_, "Round " + std::to_string(round()));
     gx::setCustomText(*caption_, " ");
 }
 
-void StandIn::answer(bool right) {
-    if (!isShown_ || roundOver_ || panelDown_) return;
-    roundOver_ = true;
-    gx::statsAdd(name(), right ? "correct" : "wrong");
-    if (right) gx::addExp(1);
-    std::string caption = right ? gx::playShortCongrats() : gx::playTryAgain();
+void StandIn::answer(Answer a) {
+    if (roundOver() || panelDown_) return;
+    decideRound();
+    record(a);
+    if (a == Answer::Right) earn();
+    std::string caption = a == Answer::Right ? gx::playShortCongrats() : gx::playTryAgain();
     gx::setCustomText(*caption_, caption.empty() ? std::string(" ") : caption);
-    auto self = weakSelf();
-    eng::timers().after(kAnswerPause, [self](const eng::TimerEvent&) {
-        if (auto s = self.lock()) s->nextGame();
-    });
+    nextGameAfter();
 }
 
 }  // namespace app::activities

@@ -1,6 +1,6 @@
-// What differs between the stand-in activities besides their titles (which are the report
-// titles of the progress database): the backdrop of their subject, when the first round starts
-// after show "did", and whether the exit button is made already in show "will".
+// What differs between the stand-in activities besides their titles (the catalog's): the backdrop
+// of their subject, when the first round starts after show "did", and whether the exit button is
+// made already in show "will". An activity that is built leaves this table.
 #pragma once
 
 #include <array>
@@ -19,11 +19,10 @@ inline constexpr std::string_view kMathBackdrop = "images/core/bg.jpg";
 inline constexpr std::string_view kLanguageBackdrop = "images/bg/fade_orange.jpg";
 inline constexpr std::string_view kScienceBackdrop = "images/bg/fade_green.jpg";
 
-inline constexpr std::array<StandInFacts, 18> kStandInFacts{{
+inline constexpr std::array<StandInFacts, 17> kStandInFacts{{
     {"fractions", kMathBackdrop, 0, false},
     {"patterns", kMathBackdrop, 0, false},
     {"remainders", kMathBackdrop, 100, false},
-    {"geometry", kMathBackdrop, 0, false},
     {"graphs", kMathBackdrop, 0, false},
     {"wordprobs", kMathBackdrop, 0, false},
     {"homophones", kLanguageBackdrop, 0, false},

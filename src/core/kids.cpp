@@ -195,11 +195,15 @@ std::string backgroundPath(int n) {
 }
 
 std::shared_ptr<eng::Image> newBackground(eng::Parent parent, int n) {
-    const BgSizes& bg = g().bg_sizes;
-    auto img =
-        gx::newFullScreenImage(parent, backgroundPath(n), bg.splash_w / 1.5f, bg.splash_h / 1.5f);
-    img->onTouch = catchTouch;
-    return img;
+    return gx::newOverlayBackground(parent, backgroundPath(n));
+}
+
+gx::OverlayOptions overlayOptions(std::function<void()> tidy) {
+    gx::OverlayOptions o;
+    o.background = backgroundPath(selectedBackground());
+    o.closeSound = "pop";
+    o.tidy = std::move(tidy);
+    return o;
 }
 
 CornerLayout cornerLayout(float aspect) {
@@ -209,7 +213,7 @@ CornerLayout cornerLayout(float aspect) {
 
 void showView() {
     const Metrics& m = g().metrics;
-    gx::Overlay o = gx::newOverlay();
+    gx::Overlay o = gx::newOverlay(overlayOptions());
     auto& c = st().corner;
     c = Corner{};
     c.group = o.group;
@@ -309,7 +313,7 @@ void showAvatarPicker() {
 
 void showBackgroundPicker() {
     const Metrics& m = g().metrics;
-    gx::Overlay o = gx::newOverlay();
+    gx::Overlay o = gx::newOverlay(overlayOptions());
     eng::timers().after(100,
                         [](const eng::TimerEvent&) { gx::sayWords({"core/unlockbackgrounds"}); });
 
@@ -351,7 +355,7 @@ void showBackgroundPicker() {
 void showStarsView() {
     const Metrics& m = g().metrics;
     gx::playSound("pop");
-    gx::Overlay o = gx::newOverlay();
+    gx::Overlay o = gx::newOverlay(overlayOptions());
     auto list = fullScreenScroll(*o.group, eng::ScrollDirection::Vertical);
 
     struct Entry {

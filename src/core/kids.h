@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "engine/display.h"
+#include "gx/overlay.h"
 
 namespace app::core::kids {
 
@@ -41,6 +42,9 @@ std::string backgroundPath(int n);
 // Background n as the full-screen back of an overlay: drawn at the overlay size (splash size /
 // 1.5), grown evenly to cover the whole visible area, centred, swallowing touches.
 std::shared_ptr<eng::Image> newBackground(eng::Parent parent, int n);
+
+// How every overlay of the child's screens opens: on the chosen background, closing with "pop".
+gx::OverlayOptions overlayOptions(std::function<void()> tidy = {});
 
 // Opens the corner over the menu and pushes its close onto the back history; sets
 // redrawBackground to replace this corner's background.

@@ -2,31 +2,9 @@
 
 #include "app.h"
 #include "engine/engine.h"
-#include "gx/cover.h"
 #include "gx/voice.h"
 
 namespace app::core::overlay {
-
-std::shared_ptr<eng::Group> open() {
-    auto group = eng::newGroup(nullptr);
-    const BgSizes& bg = g().bg_sizes;
-    auto back =
-        gx::newFullScreenImage(group, "images/core/bg.jpg", bg.splash_w / 1.5f, bg.splash_h / 1.5f);
-    back->onTouch = catchTouch;
-    return group;
-}
-
-std::shared_ptr<eng::Image> exitPicture(eng::Group& group, const BackEntry& close) {
-    const Metrics& m = g().metrics;
-    auto exit = eng::newImage(group, "images/exit.png", 90, 90);
-    exit->x = m.screenLeft + 75;
-    exit->y = m.screenTop + 75;
-    exit->onTouch = [close](eng::TouchEvent& e) {
-        if (e.phase == eng::Phase::Ended) close(e);
-        return true;
-    };
-    return exit;
-}
 
 std::shared_ptr<gx::CustomText> text(eng::Parent parent, const std::string& content, float size,
                                      float style, float x, float y) {
@@ -70,16 +48,6 @@ std::shared_ptr<eng::ImageButton> button(eng::Parent parent, const ButtonSpec& s
     }
     o.onRelease = std::move(release);
     return eng::newImageButton(parent, o);
-}
-
-std::function<void()> removing(const std::shared_ptr<eng::Group>& group,
-                               std::function<void()> after) {
-    eng::Handle<eng::Group> h(group);
-    return [h, after = std::move(after)] {
-        if (auto g = h.get()) g->removeSelf();
-        click();
-        if (after) after();
-    };
 }
 
 void click() {

@@ -17,6 +17,7 @@
 #include "engine/text_field.h"
 #include "fileHandler.h"
 #include "gx/cover.h"
+#include "gx/overlay.h"
 #include "gx/toast.h"
 
 namespace app::core::profile {
@@ -242,15 +243,18 @@ void openForm(int slot, bool adding) {
     form->avatar = record.avatar;
     form->settings = record.settings;
 
-    auto group = overlay::open();
+    gx::OverlayOptions options;
+    options.exitPicture = false;
+    options.closes = Closes::OnAnyCall;
+    options.tidy = [] {
+        buildProfiles();
+        hideKeyboard();
+    };
+    gx::Overlay o = gx::newOverlay(std::move(options));
+    auto group = o.group;
     group->fields.set("what", adding ? "addUser" : "editUser");
     form->group = group;
-    form->close = forward(overlay::removing(group,
-                                            [] {
-                                                buildProfiles();
-                                                hideKeyboard();
-                                            }),
-                          Closes::OnAnyCall);
+    form->close = o.close;
 
     const float nameY = my - 334;
     overlay::text(group, "Name: ", 36, 3, mx, nameY);
@@ -408,15 +412,16 @@ void buildProfiles() {
 
 void manage() {
     auto& s = st();
-    auto group = overlay::open();
-    group->fields.set("what", "manageUsers");
-    s.manage = group;
-    BackEntry close = forward(overlay::removing(group, [] {
+    gx::OverlayOptions options;
+    options.tidy = [] {
         auto& s = st();
         s.manage = nullptr;
         s.grid = nullptr;
-    }));
-    overlay::exitPicture(*group, close);
+    };
+    gx::Overlay o = gx::newOverlay(std::move(options));
+    auto group = o.group;
+    group->fields.set("what", "manageUsers");
+    s.manage = group;
     title(*group, "Manage Users");
     buildProfiles();
 }
@@ -431,11 +436,13 @@ void add(int slot) {
 
 void switchUsers() {
     const Metrics& m = g().metrics;
-    auto group = overlay::open();
+    gx::OverlayOptions options;
+    options.closes = Closes::OnAnyCall;
+    gx::Overlay o = gx::newOverlay(std::move(options));
+    auto group = o.group;
     group->fields.set("what", "switchUsers");
-    BackEntry close = forward(overlay::removing(group), Closes::OnAnyCall);
+    BackEntry close = o.close;
     title(*group, "Switch Users");
-    overlay::exitPicture(*group, close);
 
     std::vector<std::pair<int, ProfileSlot>> used;
     for (int slot = 1; slot <= slotCount; ++slot) {

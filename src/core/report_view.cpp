@@ -14,6 +14,7 @@
 #include "engine/image_button.h"
 #include "engine/progress_disc.h"
 #include "fileHandler.h"
+#include "gx/overlay.h"
 
 namespace app::core::stats {
 
@@ -89,7 +90,7 @@ void showSlot(int slot, const std::string& name) {
     gx::setCustomText(*s.dropdownName, name);
     closeList();
     buildNames();
-    s.report = buildUserReport(slot);
+    s.report = buildUserReport(slot, Histories::Omitted);
     if (s.body) s.body->removeSelf();
     buildBody();
     overlay::click();
@@ -255,12 +256,14 @@ void showParentsView() {
     s = ReportState{};
     const Metrics& m = g().metrics;
 
-    s.group = overlay::open();
+    gx::OverlayOptions options;
+    options.tidy = [] { st() = ReportState{}; };
+    gx::Overlay o = gx::newOverlay(std::move(options));
+    s.group = o.group;
     s.group->fields.set("what", "report");
-    BackEntry close = forward(overlay::removing(s.group, [] { st() = ReportState{}; }));
 
     s.shownSlot = profile::currentId();
-    s.report = buildUserReport(s.shownSlot);
+    s.report = buildUserReport(s.shownSlot, Histories::Omitted);
 
     overlay::text(s.group, "Progress Report", 56, 4, m.screenMiddleX, m.screenTop + 60);
 
@@ -272,7 +275,8 @@ void showParentsView() {
     s.dropdownName =
         overlay::text(s.group, nameOf(s.shownSlot, "Child"), 38, -2, s.dropdown->x, s.dropdown->y);
 
-    s.exit = overlay::exitPicture(*s.group, close);
+    o.exit->toFront();
+    s.exit = o.exit;
     buildBody();
 }
 
@@ -280,9 +284,9 @@ void showLessonDetail(const LessonRecord& record) {
     const Metrics& m = g().metrics;
     const float cx = m.screenMiddleX;
 
-    auto group = overlay::open();
+    gx::Overlay o = gx::newOverlay();
+    auto group = o.group;
     group->fields.set("what", "reportDetail");
-    BackEntry close = forward(overlay::removing(group));
 
     const float titleY = m.screenTop + 60;
     overlay::text(group, nameOf(record.uid, profile::emptySlotName) + " - " + record.pretty, 52, 4,
@@ -323,17 +327,20 @@ void showLessonDetail(const LessonRecord& record) {
     auto view = verticalView(*group, headsY + 20, m.screenHeight - historyY - 50);
     view->fields.set("what", "history");
     const float vx = m.screenWidth / 2;
+    // Read as the detail opens: the report itself carries no histories.
+    const std::vector<HistoryEntry> history = readHistory(record.uid, record.key);
     float y = 20;
-    for (const HistoryEntry& h : record.history) {
+    for (const HistoryEntry& h : history) {
         const std::string cells[] = {h.date, formatMinutes(h.minPlayed),
                                      std::to_string(h.right) + "/" + std::to_string(h.wrong),
                                      gradeLetter(h.right, h.wrong)};
         for (int c = 0; c < 4; ++c) overlay::text(view, cells[c], 24, 1, vx + kColumns[c], y);
         y += 40;
     }
-    overlay::text(view, " ", 24, 1, vx, record.history.empty() ? 30 : y - 40 + 50);
+    overlay::text(view, " ", 24, 1, vx, history.empty() ? 30 : y - 40 + 50);
 
-    overlay::showAfter(overlay::exitPicture(*group, close), kReportShowDelay);
+    o.exit->toFront();
+    overlay::showAfter(o.exit, kReportShowDelay);
 }
 
 }  // namespace app::core::stats

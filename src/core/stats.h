@@ -96,9 +96,11 @@ struct SessionRow {
     std::string_view lesson, date;
     std::int64_t right = 0, wrong = 0, minPlayed = 0;
 };
-// Calls fn with every session row of the slot, in the order the sessions were stored (oldest
-// first).
+// Calls fn with every session row of the slot, or of the slot in one activity, in the order the
+// sessions were stored (oldest first).
 void forEachSession(int slot, const std::function<void(const SessionRow&)>& fn);
+void forEachSession(int slot, const std::string& lesson,
+                    const std::function<void(const SessionRow&)>& fn);
 
 // a + b for counts read from the database (outside input), held at the ends of the 64-bit range
 // instead of overflowing.

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app.h"
+#include "core/kids.h"
 #include "core/profile.h"
 #include "engine/engine.h"
 #include "gx/motion.h"
@@ -176,12 +177,12 @@ void saveStickerBoard() {
 
 void showStickers() {
     const Metrics& m = g().metrics;
-    Overlay o = newOverlay([] {
+    Overlay o = newOverlay(core::kids::overlayOptions([] {
         saveStickerBoard();
         core::stats::removeExitWrite(book().exitWrite);
         book().exitWrite = 0;
         boardList().clear();
-    });
+    }));
     playSound("pop");
     // Closing the window with the book open keeps the new arrangement too.
     eng::Handle<eng::Group> handle(o.group);

@@ -47,7 +47,8 @@ class ExitTest : public testing_support::AppTest {
     }
     // The current activity's exit button and its label.
     void grabExitButton() {
-        activity = std::dynamic_pointer_cast<app::activities::StandIn>(e().scenes().current());
+        activity =
+            std::dynamic_pointer_cast<app::activities::ActivityScene>(e().scenes().current());
         ASSERT_TRUE(activity);
         button = std::dynamic_pointer_cast<eng::ImageButton>(activity->exitButton());
         ASSERT_TRUE(button);
@@ -89,7 +90,13 @@ class ExitTest : public testing_support::AppTest {
         return n;
     }
 
-    std::shared_ptr<app::activities::StandIn> activity;
+    // The right answer button of the current stand-in activity.
+    std::shared_ptr<eng::Group> rightButton() {
+        auto standIn = std::dynamic_pointer_cast<app::activities::StandIn>(activity);
+        return standIn ? standIn->rightButton() : nullptr;
+    }
+
+    std::shared_ptr<app::activities::ActivityScene> activity;
     std::shared_ptr<eng::ImageButton> button;
     std::shared_ptr<eng::Image> label;
 };
@@ -225,7 +232,7 @@ TEST_F(ExitTest, DuringALessonPlanTheSecondTapIsRefusedWithAToast) {
 
 TEST_F(ExitTest, AfterAPlanHasFinishedTheSecondTapLeavesAgain) {
     startPlan({{"life", 1, 0}});
-    auto b = activity->rightButton()->contentBounds();
+    auto b = rightButton()->contentBounds();
     tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
     advance(app::activities::StandIn::kAnswerPause + 600);
     ASSERT_EQ(e().scenes().currentName(), "selectLevel");
@@ -245,7 +252,7 @@ TEST_F(ExitTest, ASecondTapHeldAcrossThePlansEndDoesNotOpenTheMenuAgain) {
     // The last round is answered; its next call of nextGame, 1500 ms after the release, ends the
     // plan and fades to the menu. Meanwhile the button is armed and pressed again, and the finger
     // comes up only after the plan has ended.
-    auto b = activity->rightButton()->contentBounds();
+    auto b = rightButton()->contentBounds();
     tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
     advance(400);
     tapButton();
@@ -283,7 +290,7 @@ TEST_F(ExitTest, AButtonHeldWhileAPlanMovesOnIsNotPressedUnseen) {
     auto held = button;
     // The round is answered with one finger; the other rests on the exit button while the plan
     // moves on to the next activity, and lifts only once the old scene has hidden.
-    auto b = activity->rightButton()->contentBounds();
+    auto b = rightButton()->contentBounds();
     e().touch(1, eng::Phase::Began, (b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
     e().touch(1, eng::Phase::Ended, (b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
     const app::Metrics& m = app::g().metrics;

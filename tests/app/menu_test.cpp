@@ -95,8 +95,11 @@ class MenuTest : public testing_support::AppTest {
         auto p = centreOf(*tile(key));
         tap(p.x, p.y);
     }
-    std::shared_ptr<app::activities::StandIn> activity() {
-        return std::dynamic_pointer_cast<app::activities::StandIn>(e().scenes().current());
+    std::shared_ptr<app::activities::ActivityScene> activity() {
+        return std::dynamic_pointer_cast<app::activities::ActivityScene>(e().scenes().current());
+    }
+    std::shared_ptr<app::activities::StandIn> standIn() {
+        return std::dynamic_pointer_cast<app::activities::StandIn>(activity());
     }
     void tapObject(const eng::Object& o) {
         auto p = centreOf(o);
@@ -201,19 +204,19 @@ TEST_F(MenuTest, ReturningFromAnActivityRedrawsOnlyItsTile) {
     for (const auto& row : sl::tileOrder)
         for (auto key : row.tiles) before[std::string(key)] = stars(std::string(key));
 
-    tapTile("geometry");
+    tapTile("remainders");
     advance(sl::kOpenDelay + sl::kOpenFade + 50);
-    ASSERT_EQ(e().scenes().currentName(), "geometry");
-    tapObject(*activity()->rightButton());
+    ASSERT_EQ(e().scenes().currentName(), "remainders");
+    tapObject(*standIn()->rightButton());
     rate("earth", 101, 0);  // earned elsewhere meanwhile: the menu does not look
     leaveActivity();
 
-    EXPECT_EQ(starNames(stars("geometry")),
+    EXPECT_EQ(starNames(stars("remainders")),
               (std::vector<std::string>{"star_half", "star_empty", "star_empty", "star_empty",
                                         "star_empty"}));
-    for (auto& old : before["geometry"]) EXPECT_TRUE(old->removed()) << "the old stars are gone";
+    for (auto& old : before["remainders"]) EXPECT_TRUE(old->removed()) << "the old stars are gone";
     for (auto& [key, old] : before) {
-        if (key != "geometry") {
+        if (key != "remainders") {
             EXPECT_EQ(stars(key), old) << key << " keeps its star images";
         }
     }
@@ -227,7 +230,7 @@ TEST_F(MenuTest, ReturningFromAnActivityRedrawsOnlyItsTile) {
     EXPECT_FALSE(app::g().needStarUpdate);
     EXPECT_EQ(starNames(stars("earth")), (std::vector<std::string>(5, "star_full")));
     for (auto& [key, old] : before) {
-        if (key != "geometry") {
+        if (key != "remainders") {
             EXPECT_NE(stars(key), old) << key;
         }
     }

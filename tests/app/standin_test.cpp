@@ -17,55 +17,31 @@
 #include "gx/reward.h"
 #include "gx/text.h"
 #include "gx/voice.h"
-#include "main.h"
 #include "selectLevel.h"
-#include "splash.h"
-#include "support/app_fixture.h"
-#include "support/db_rows.h"
-#include "support/display_find.h"
+#include "support/activity_fixture.h"
 
 namespace {
 
+using app::activities::ActivityScene;
 using app::activities::StandIn;
 using testing_support::Rows;
 namespace edu = app::edu;
 
-class StandInTest : public testing_support::AppTest {
+class StandInTest : public testing_support::ActivityTest {
   protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        app::Options o;
-        o.seed = 41;
-        app::startUp(o);
-        advance(app::splash::kChainMs + 1600);
-        ASSERT_EQ(e().scenes().currentName(), "selectLevel");
-    }
+    StandInTest() { seed_ = 41; }
     std::shared_ptr<StandIn> go(const std::string& activity) {
-        e().scenes().gotoScene(activity);
-        return std::dynamic_pointer_cast<StandIn>(e().scenes().current());
+        return ActivityTest::go<StandIn>(activity);
     }
-    void press(const eng::Object& button) {
-        auto b = button.contentBounds();
-        tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    }
-    std::vector<std::string> texts(const eng::Group& g) {
-        std::vector<std::string> out;
-        for (auto& c : g.children()) {
-            if (auto t = std::dynamic_pointer_cast<eng::Text>(c)) out.push_back(t->text());
-            if (auto sub = std::dynamic_pointer_cast<eng::Group>(c))
-                for (auto& s : texts(*sub)) out.push_back(s);
-        }
-        return out;
+    // Any activity, a stand-in or one that is built.
+    std::shared_ptr<ActivityScene> goAny(const std::string& activity) {
+        return ActivityTest::go(activity);
     }
     bool shows(const eng::Group& g, const std::string& text) {
-        for (auto& t : texts(g))
+        for (auto& t : testing_support::textsOf(g))
             if (t == text) return true;
         return false;
     }
-    Rows query(const std::string& sql) {
-        return testing_support::queryRows(docs_ / "data.db", sql);
-    }
-    Rows sessions() { return query("SELECT lesson, \"right\", wrong FROM stats ORDER BY id"); }
 };
 
 TEST_F(StandInTest, EveryActivityKeyHasAScene) {
@@ -73,9 +49,10 @@ TEST_F(StandInTest, EveryActivityKeyHasAScene) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::string key(keys[i]);
         SCOPED_TRACE(key);
-        auto a = go(key);
+        auto a = goAny(key);
         ASSERT_TRUE(a);
         EXPECT_EQ(a->activityKey(), key);
+        if (!std::dynamic_pointer_cast<StandIn>(a)) continue;  // a built activity
         EXPECT_TRUE(shows(*a->view(), std::string(app::core::stats::reportLessonTitles[i])))
             << "its title";
         EXPECT_TRUE(shows(*a->view(), "Round 1") || key == "remainders" || key == "synonyms" ||
@@ -112,11 +89,11 @@ TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
 }
 
 TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
-    auto first = go("geometry");
+    auto first = go("graphs");
     press(*first->rightButton());  // its next round is due in 1500 ms
-    auto second = go("moon");      // geometry hides but stays loaded
+    auto second = go("moon");      // graphs hides but stays loaded
     ASSERT_TRUE(first && second);
-    ASSERT_TRUE(e().scenes().isLoaded("geometry"));
+    ASSERT_TRUE(e().scenes().isLoaded("graphs"));
     app::core::lesson::plan() = {{"moon", 5, 0}};
     app::core::lesson::idx() = 1;
 
@@ -142,7 +119,7 @@ TEST_F(StandInTest, TheFirstRoundStartsAtOnceOrAfterOneHundredMilliseconds) {
     for (auto key : app::selectLevel::games) {
         const std::string k(key);
         SCOPED_TRACE(k);
-        auto a = go(k);
+        auto a = goAny(k);
         const bool later = k == "remainders" || k == "synonyms" || k == "vowels";
         EXPECT_EQ(a->round(), later ? 0 : 1);
         advance(120);
@@ -183,7 +160,7 @@ TEST_F(StandInTest, LeavingStopsEveryClipButTheMusic) {
 }
 
 TEST_F(StandInTest, TheTeachingPanelComesHalfASecondAfterShowAndPausesTheAnswers) {
-    auto a = go("geometry");
+    auto a = go("graphs");
     ASSERT_TRUE(a);
     advance(StandIn::kPanelDelay - 40);
     EXPECT_FALSE(edu::isBuilt());
@@ -197,19 +174,19 @@ TEST_F(StandInTest, TheTeachingPanelComesHalfASecondAfterShowAndPausesTheAnswers
     advance(320);
     // The board swallows the tap where the right answer is, and the answer itself is paused.
     press(*a->rightButton());
-    EXPECT_EQ(sessions(), (Rows{"geometry|0|0"}));
+    EXPECT_EQ(sessions(), (Rows{"graphs|0|0"}));
     press(*edu::current()->hideLabel.get());
     EXPECT_FALSE(a->panelDown());
     advance(320);
     press(*a->rightButton());
-    EXPECT_EQ(sessions(), (Rows{"geometry|1|0"}));
+    EXPECT_EQ(sessions(), (Rows{"graphs|1|0"}));
 
     // Leaving cleans the panel up; the scene's removal by the menu leaves nothing to act on.
     press(*edu::current()->tab.get());
     EXPECT_TRUE(a->panelDown());
     e().scenes().gotoScene("selectLevel");
     EXPECT_FALSE(edu::isBuilt());
-    EXPECT_FALSE(e().scenes().isLoaded("geometry"));
+    EXPECT_FALSE(e().scenes().isLoaded("graphs"));
     EXPECT_FALSE(edu::group());
     edu::show(50);
     edu::hide();
@@ -246,32 +223,7 @@ TEST_F(StandInTest, AnActivityLeftBeforeItsTeachingPanelIsDueBuildsNone) {
 
 namespace {
 
-class StandInRewardTest : public StandInTest {
-  protected:
-    // The level-up reward's screen, when one is shown: the stage group with the tray.
-    std::shared_ptr<eng::Group> rewardScreen() {
-        for (auto& c : e().stage().children())
-            if (auto g = std::dynamic_pointer_cast<eng::Group>(c))
-                if (testing_support::imageOf(*g, "images/ui/stickeroverlay.png")) return g;
-        return nullptr;
-    }
-    double points() { return app::fileHandler::getValue("exp_1", -1).numberOr(-1); }
-    void takeASticker() {
-        auto screen = rewardScreen();
-        ASSERT_TRUE(screen);
-        advance(500);
-        std::shared_ptr<eng::Object> item;
-        for (auto& c : screen->children())
-            if (c->onTouch && c != screen->child(0)) item = c;
-        ASSERT_TRUE(item);
-        auto p = testing_support::centreOf(*item);
-        e().touch(0, eng::Phase::Began, p.x, p.y);
-        e().touch(0, eng::Phase::Moved, 600, 300);
-        e().touch(0, eng::Phase::Ended, 600, 300);
-        advance(app::gx::kStickerRewardEndMs + 40);
-        EXPECT_TRUE(screen->removed());
-    }
-};
+class StandInRewardTest : public StandInTest {};
 
 TEST_F(StandInRewardTest, RightAnswersEarnPointsAndAFullLevelBringsTheRewardFirst) {
     auto a = go("fractions");

@@ -177,6 +177,53 @@ TEST_F(ScrollTest, AChildThatHandsItsTouchOverScrollsTheViewAndIsNotPressed) {
     EXPECT_EQ(released, 1);
 }
 
+TEST_F(ScrollTest, WithPassTapsATapOnTheEmptyAreaReachesWhatLiesBeneath) {
+    // Beneath the view: a catcher over the whole screen that notes every phase it hears.
+    std::vector<std::string> beneath;
+    auto under = eng::newRect(nullptr, 600, 400, 1200, 800);
+    under->onTouch = [&](eng::TouchEvent& ev) {
+        beneath.push_back(eng::phaseName(ev.phase));
+        return true;
+    };
+    for (bool pass : {false, true}) {
+        SCOPED_TRACE(pass ? "passTaps" : "plain");
+        beneath.clear();
+        eng::ScrollViewOptions o;
+        o.left = 200;
+        o.top = 300;
+        o.width = 800;
+        o.height = 200;
+        o.direction = eng::ScrollDirection::Horizontal;
+        o.passTaps = pass;
+        auto v = eng::newScrollView(nullptr, o);
+        int tileHits = 0;
+        auto tile = eng::newRect(v, 100, 100, 150, 140);  // at (300, 400) on the screen
+        tile->onTouch = [&](eng::TouchEvent&) { return ++tileHits, true; };
+        eng::newRect(v, 3000, 100, 10, 10);  // content out to 3005
+
+        // A tap on the empty area, wobbling less than the slop.
+        drag({{700, 400}, {706, 396}, {703, 409}});
+        EXPECT_EQ(beneath, pass ? (std::vector<std::string>{"began", "moved", "moved", "ended"})
+                                : std::vector<std::string>{});
+        // A tap on a child goes to the child alone, either way.
+        beneath.clear();
+        drag({{300, 400}});
+        EXPECT_EQ(tileHits, 2);
+        EXPECT_TRUE(beneath.empty());
+        // A drag from the empty area scrolls by the whole travel; beneath hears only its start.
+        drag({{900, 400}, {895, 400}, {850, 400}, {700, 400}});
+        advance(3000);
+        EXPECT_EQ(beneath,
+                  (pass ? std::vector<std::string>{"began", "moved"} : std::vector<std::string>{}));
+        EXPECT_LE(v->contentPosition().x, -200) << "scrolled at least the travel of the drag";
+        // Outside the view's area beneath hears everything in both cases.
+        beneath.clear();
+        drag({{700, 700}});
+        EXPECT_EQ(beneath, (std::vector<std::string>{"began", "ended"}));
+        v->removeSelf();
+    }
+}
+
 TEST_F(ScrollTest, ScrollToLandsWhereAskedAfterItsTime) {
     auto v = strip();
     v->scrollTo(-900.f, std::nullopt, 800);

@@ -9,6 +9,13 @@
 //
 // A child that has begun a touch may hand it over with takeFocus(event): the view then scrolls
 // with that touch and the child receives no further phase of it.
+//
+// Taps on the empty area (passTaps): a touch that begins where none of the view's children takes
+// it is not the view's at first. Each of its phases falls through to whatever lies beneath the
+// view, until the finger has moved more than tapSlop units from where it began, in x or in y;
+// then the view takes the touch over and scrolls as if it had held it from the start, and what
+// lies beneath hears no more of it. So a tap on the empty area reaches the objects beneath, and
+// a drag there still scrolls. Without passTaps the view takes every such touch at once.
 #pragma once
 
 #include <memory>
@@ -29,6 +36,8 @@ struct ScrollViewOptions {
     ScrollDirection direction = ScrollDirection::Vertical;
     std::optional<Color> background;  // fill colour (with its alpha) of the view's area
     float friction = 0.972f;          // share of its speed a fling keeps from frame to frame
+    bool passTaps = false;            // taps on the empty area go to what lies beneath
+    float tapSlop = 10;               // travel after which such a touch becomes the view's
 };
 
 class ScrollView : public Group {
@@ -71,6 +80,9 @@ class ScrollView : public Group {
     ScrollDirection dir_;
     std::optional<Color> background_;
     float friction_;
+    bool passTaps_;
+    float tapSlop_;
+    std::optional<int> passing_;  // the touch on the empty area that is not the view's yet
     std::shared_ptr<Rect> area_;  // the view's area: background and touch catcher
     float sx_ = 0, sy_ = 0;       // how far the content has scrolled (0 or more)
 

@@ -21,6 +21,8 @@ ScrollView::ScrollView(const ScrollViewOptions& o)
       dir_(o.direction),
       background_(o.background),
       friction_(std::clamp(o.friction, 0.f, 1.f)),
+      passTaps_(o.passTaps),
+      tapSlop_(std::max(0.f, o.tapSlop)),
       ticker_(std::make_unique<detail::Ticker>()) {
     x = o.left;
     y = o.top;
@@ -108,10 +110,25 @@ bool ScrollView::handle(TouchEvent& e) {
     double now = engine().now();
     switch (e.phase) {
         case Phase::Began:
+            if (passTaps_) {
+                passing_ = e.id;
+                return false;
+            }
             beginDrag(e);
             input().setFocus(self(), e.id);
             return true;
         case Phase::Moved: {
+            if (passing_ == e.id && (!drag_ || drag_->id != e.id)) {
+                if (std::fabs(e.x - e.xStart) <= tapSlop_ && std::fabs(e.y - e.yStart) <= tapSlop_)
+                    return false;
+                // From now on the touch is the view's, as if it had held it from where it began.
+                passing_.reset();
+                TouchEvent from = e;
+                from.x = e.xStart;
+                from.y = e.yStart;
+                beginDrag(from);
+                input().setFocus(self(), e.id);
+            }
             if (!drag_ || drag_->id != e.id) return false;
             Point p = toView(e.x, e.y);
             float dx = horizontal() ? p.x - drag_->last.x : 0;
@@ -125,6 +142,7 @@ bool ScrollView::handle(TouchEvent& e) {
         }
         case Phase::Ended:
         case Phase::Cancelled: {
+            if (passing_ == e.id) passing_.reset();
             if (!drag_ || drag_->id != e.id) return false;
             takeTravel();
             Point v = drag_->velocity;
@@ -178,6 +196,7 @@ void ScrollView::scrollTo(std::optional<float> px, std::optional<float> py, doub
 
 void ScrollView::onRemoved() {
     drag_.reset();
+    passing_.reset();
     ticker_->stop();
 }
 
