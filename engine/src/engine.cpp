@@ -472,21 +472,25 @@ void Engine::setTextInputActive(bool on) {
 
 bool Engine::takeFrameChange() {
     buildDrawList(*this, impl_->frame);
-    const bool changed = !sameFrame(impl_->frame, impl_->onScreen);
+    if (closeFrame(impl_->onScreen, impl_->frame, FrameTolerance{kRedrawPixels, kRedrawColour}))
+        return false;
     std::swap(impl_->frame, impl_->onScreen);
-    return changed;
+    return true;
 }
 
 bool Engine::render() {
     if (!impl_->renderer) return false;
     const bool replaced = impl_->windowTextures->takeReplaced();
-    const bool changed = takeFrameChange();
-    bool drawn = false;
-    if (changed || replaced || impl_->redraw) {
+    bool drawn = takeFrameChange();
+    if (!drawn && (replaced || impl_->redraw)) {
+        // Drawn anyway: the exact frame, not the one on screen it came close to.
+        std::swap(impl_->frame, impl_->onScreen);
+        drawn = true;
+    }
+    if (drawn) {
         impl_->redraw = false;
         drawList(impl_->renderer, *impl_->windowTextures, *this, impl_->onScreen);
         SDL_RenderPresent(impl_->renderer);
-        drawn = true;
     }
     impl_->windowTextures->endFrame();
     return drawn;

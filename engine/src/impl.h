@@ -246,8 +246,9 @@ struct Engine::Impl {
     int nextFinger = 1;
     bool mouseDown = false;
     std::FILE* frameLog = nullptr;
-    // The window draws a frame only when its list differs from the one on screen, when a
-    // texture was replaced, or when the window needs it (shown, exposed, resized).
+    // The window draws a frame only when its list differs visibly from the one on screen (see
+    // Engine::takeFrameChange), when a texture was replaced, or when the window needs it
+    // (shown, exposed, resized).
     DrawList frame, onScreen, offscreen;
     bool redraw = true;
 };
@@ -256,7 +257,15 @@ struct Engine::Impl {
 double monotonicMs();
 
 void buildDrawList(Engine& engine, DrawList& out);
-bool sameFrame(const DrawList& a, const DrawList& b);
+// How far a frame may be from the one on screen and still not be drawn: every point of every
+// draw within `pixels` of where it is shown, every colour channel within `colour` 255ths.
+struct FrameTolerance {
+    float pixels = 0;
+    int colour = 0;
+};
+// Whether next, drawn, would come within the tolerance of shown: the same draws of the same
+// pictures, texts and clips, with the same texture coordinates.
+bool closeFrame(const DrawList& shown, const DrawList& next, const FrameTolerance& tolerance);
 // Draws a list with a renderer whose output is the screen's pixels.
 void drawList(SDL_Renderer* renderer, TextureCache& textures, Engine& engine, const DrawList& list);
 

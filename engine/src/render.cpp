@@ -5,6 +5,7 @@
 // covered by an opaque rectangle drawn above it; the window compares it with the list on screen
 // and draws nothing when they are equal. Opaque draws go without blending.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -304,18 +305,88 @@ void cull(DrawList& l) {
     l.cmds = std::move(kept);
 }
 
-bool sameCmd(const DrawList& la, const DrawCmd& a, const DrawList& lb, const DrawCmd& b) {
-    if (a.source != b.source || a.opaque != b.opaque || a.clipped != b.clipped ||
-        a.imageId != b.imageId || a.textRevision != b.textRevision ||
+// The farthest any point of a triangle that shows within `region` moves from `from` (its
+// corners on screen) to `to`. A point's move is the affine blend of its corners' moves, so it
+// is at most the largest corner move, and at most the largest move at the corners of the part
+// of the triangle's box within the region grown by that much (an old point lands in the region
+// only from that close).
+float triangleMove(const SDL_FPoint* from[3], const SDL_FPoint* to[3], const Bounds& region) {
+    float cornerMove = 0;
+    for (int i = 0; i < 3; ++i)
+        cornerMove = std::max(cornerMove, std::hypot(to[i]->x - from[i]->x, to[i]->y - from[i]->y));
+    if (cornerMove == 0) return 0;
+    const SDL_FPoint &p0 = *from[0], &p1 = *from[1], &p2 = *from[2];
+    const float e1x = p1.x - p0.x, e1y = p1.y - p0.y, e2x = p2.x - p0.x, e2y = p2.y - p0.y;
+    const float area = e1x * e2y - e1y * e2x;
+    if (std::fabs(area) < 1e-3f) return cornerMove;
+    const Bounds grown{region.xMin - cornerMove, region.yMin - cornerMove, region.xMax + cornerMove,
+                       region.yMax + cornerMove};
+    const Bounds part = Bounds::around(std::array{p0, p1, p2}).intersected(grown);
+    if (part.empty()) return 0;  // shows neither before nor after
+    const float d0x = to[0]->x - p0.x, d0y = to[0]->y - p0.y;
+    const float d1x = to[1]->x - p1.x - d0x, d1y = to[1]->y - p1.y - d0y;
+    const float d2x = to[2]->x - p2.x - d0x, d2y = to[2]->y - p2.y - d0y;
+    float farthest = 0;
+    for (float x : {part.xMin, part.xMax}) {
+        for (float y : {part.yMin, part.yMax}) {
+            // Barycentric weights of (x, y) against the triangle, then its move.
+            const float qx = x - p0.x, qy = y - p0.y;
+            const float u = (qx * e2y - qy * e2x) / area, v = (e1x * qy - e1y * qx) / area;
+            farthest =
+                std::max(farthest, std::hypot(d0x + u * d1x + v * d2x, d0y + u * d1y + v * d2y));
+        }
+    }
+    return std::min(cornerMove, farthest);
+}
+
+bool closeCmd(const DrawList& la, const DrawCmd& a, const DrawList& lb, const DrawCmd& b,
+              const FrameTolerance& tol) {
+    if (a.source != b.source || a.quad != b.quad || a.opaque != b.opaque ||
+        a.clipped != b.clipped || a.imageId != b.imageId || a.textRevision != b.textRevision ||
         a.textPixels != b.textPixels || a.vertices != b.vertices || a.indices != b.indices)
         return false;
     if (a.clipped && (a.clip.x != b.clip.x || a.clip.y != b.clip.y || a.clip.w != b.clip.w ||
                       a.clip.h != b.clip.h))
         return false;
-    return std::memcmp(&la.vertices[a.firstVertex], &lb.vertices[b.firstVertex],
-                       a.vertices * sizeof(SDL_Vertex)) == 0 &&
-           (a.indices == 0 || std::memcmp(&la.indices[a.firstIndex], &lb.indices[b.firstIndex],
-                                          a.indices * sizeof(int)) == 0);
+    if (a.indices != 0 && std::memcmp(&la.indices[a.firstIndex], &lb.indices[b.firstIndex],
+                                      a.indices * sizeof(int)) != 0)
+        return false;
+    const SDL_Vertex* va = &la.vertices[a.firstVertex];
+    const SDL_Vertex* vb = &lb.vertices[b.firstVertex];
+    auto near = [&](Uint8 x, Uint8 y) { return std::abs(int{x} - int{y}) <= tol.colour; };
+    bool moved = false;
+    for (std::uint32_t i = 0; i < a.vertices; ++i) {
+        const SDL_Vertex &p = va[i], &q = vb[i];
+        if (p.tex_coord.x != q.tex_coord.x || p.tex_coord.y != q.tex_coord.y ||
+            !near(p.color.r, q.color.r) || !near(p.color.g, q.color.g) ||
+            !near(p.color.b, q.color.b) || !near(p.color.a, q.color.a))
+            return false;
+        moved = moved || p.position.x != q.position.x || p.position.y != q.position.y;
+    }
+    if (!moved) return true;
+    if (tol.pixels <= 0) return false;
+    // Where either shows, and a pixel around it.
+    const Bounds both = a.box.united(b.box);
+    const Bounds region{both.xMin - 1, both.yMin - 1, both.xMax + 1, both.yMax + 1};
+    auto check = [&](std::uint32_t i0, std::uint32_t i1, std::uint32_t i2) {
+        const SDL_FPoint* from[3] = {&va[i0].position, &va[i1].position, &va[i2].position};
+        const SDL_FPoint* to[3] = {&vb[i0].position, &vb[i1].position, &vb[i2].position};
+        return triangleMove(from, to, region) <= tol.pixels;
+    };
+    if (a.indices != 0) {
+        const int* idx = &la.indices[a.firstIndex];
+        for (std::uint32_t t = 0; t + 2 < a.indices; t += 3) {
+            const auto i0 = static_cast<std::uint32_t>(idx[t]),
+                       i1 = static_cast<std::uint32_t>(idx[t + 1]),
+                       i2 = static_cast<std::uint32_t>(idx[t + 2]);
+            if (i0 >= a.vertices || i1 >= a.vertices || i2 >= a.vertices) return false;
+            if (!check(i0, i1, i2)) return false;
+        }
+        return true;
+    }
+    for (std::uint32_t t = 0; t + 2 < a.vertices; t += 3)
+        if (!check(t, t + 1, t + 2)) return false;
+    return true;
 }
 
 struct Painter {
@@ -437,10 +508,12 @@ void buildDrawList(Engine& engine, DrawList& out) {
     cull(out);
 }
 
-bool sameFrame(const DrawList& a, const DrawList& b) {
-    if (a.width != b.width || a.height != b.height || a.cmds.size() != b.cmds.size()) return false;
-    for (std::size_t i = 0; i < a.cmds.size(); ++i)
-        if (!sameCmd(a, a.cmds[i], b, b.cmds[i])) return false;
+bool closeFrame(const DrawList& shown, const DrawList& next, const FrameTolerance& tolerance) {
+    if (shown.width != next.width || shown.height != next.height ||
+        shown.cmds.size() != next.cmds.size())
+        return false;
+    for (std::size_t i = 0; i < shown.cmds.size(); ++i)
+        if (!closeCmd(shown, shown.cmds[i], next, next.cmds[i], tolerance)) return false;
     return true;
 }
 

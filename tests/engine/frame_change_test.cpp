@@ -1,10 +1,13 @@
-// Whether a frame must be drawn: the window draws only frames whose pixels can differ from the
-// frame on screen. A frame wrongly taken as unchanged freezes the picture, so every way the
-// screen can change is checked, and so are the changes that cannot show.
+// Whether a frame must be drawn: the window draws only frames that look different from the frame
+// on screen, by more than half a pixel or one 255th of a colour. A frame wrongly taken as
+// unchanged freezes the picture, so every way the screen can change is checked, and so are the
+// changes that cannot show; slow motions are drawn once they have moved that far.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
@@ -37,10 +40,32 @@ class FrameChange : public EngineTest {
 
     bool frameChanged() { return e().takeFrameChange(); }
 
+    // A red square of side pixels at the middle of the screen (made on first use).
+    std::shared_ptr<eng::Rect> square(float side) {
+        if (!square_) {
+            square_ = eng::newRect(nullptr, 600, 400, side, side);
+            square_->setFillColor(1, 0, 0);
+        }
+        return square_;
+    }
+    // A picture of 4000 by 2000 pixels with its bottom-left corner at the screen's: its far
+    // corner lies 4470 pixels from there, the screen's far corner 1440 pixels.
+    std::shared_ptr<eng::Image> rays() {
+        if (!rays_) {
+            rays_ = eng::newImage(nullptr, "images/bg/rays/big_rays.png", 4000, 2000);
+            rays_->setAnchor(0, 1);
+            rays_->x = 0;
+            rays_->y = 800;
+        }
+        return rays_;
+    }
+
     std::shared_ptr<eng::Rect> bg, faraway, hidden, inside, outside;
     std::shared_ptr<eng::Image> picture;
     std::shared_ptr<eng::Text> label;
     std::shared_ptr<eng::Group> clipped;
+    std::shared_ptr<eng::Rect> square_;
+    std::shared_ptr<eng::Image> rays_;
 };
 
 struct Change {
@@ -62,14 +87,22 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, FrameChangeCases,
     ::testing::Values(
         Change{"nothing", [](FrameChange&) {}, false},
-        Change{"moved", [](FrameChange& t) { t.picture->x += 0.25f; }, true},
+        Change{"moved", [](FrameChange& t) { t.picture->x += 1; }, true},
+        Change{"moved a quarter of a pixel", [](FrameChange& t) { t.picture->x += 0.25f; }, false},
         Change{"set to where it is", [](FrameChange& t) { t.picture->x = 300; }, false},
         Change{"turned", [](FrameChange& t) { t.picture->rotation = 1; }, true},
-        Change{"scaled", [](FrameChange& t) { t.picture->xScale = 1.01f; }, true},
+        Change{"scaled", [](FrameChange& t) { t.picture->xScale = 1.02f; }, true},
+        Change{"scaled by a hair", [](FrameChange& t) { t.picture->xScale = 1.005f; }, false},
         Change{"faded", [](FrameChange& t) { t.picture->alpha = 0.9f; }, true},
+        Change{"faded by one 255th", [](FrameChange& t) { t.picture->alpha = 254.f / 255; },
+               false},
         Change{"hidden", [](FrameChange& t) { t.picture->isVisible = false; }, true},
         Change{"tinted", [](FrameChange& t) { t.picture->setFillColor(1, 0, 0); }, true},
-        Change{"resized", [](FrameChange& t) { t.picture->setWidth(101); }, true},
+        Change{"tinted by one 255th",
+               [](FrameChange& t) { t.picture->setFillColor(1, 254.f / 255, 1); }, false},
+        Change{"resized", [](FrameChange& t) { t.picture->setWidth(102); }, true},
+        // Half a pixel at each side.
+        Change{"a pixel wider", [](FrameChange& t) { t.picture->setWidth(101); }, false},
         Change{"removed", [](FrameChange& t) { t.picture->removeSelf(); }, true},
         Change{"brought to the back", [](FrameChange& t) { t.picture->toBack(); }, true},
         Change{"another text", [](FrameChange& t) { t.label->setText("Hullo"); }, true},
@@ -96,6 +129,99 @@ INSTANTIATE_TEST_SUITE_P(
                },
                false}),
     [](const ::testing::TestParamInfo<Change>& info) {
+        std::string n = info.param.name;
+        for (auto& c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
+
+// A motion, set for frame k of the test (0: where it starts, drawn), and which of the frames 1 to
+// 12 are drawn.
+struct Motion {
+    const char* name;
+    std::function<void(FrameChange&, int k)> at;
+    std::vector<int> drawn;
+};
+
+void PrintTo(const Motion& m, std::ostream* os) {
+    *os << m.name;
+}
+
+class SlowAndFastMotions : public FrameChange, public ::testing::WithParamInterface<Motion> {};
+
+TEST_P(SlowAndFastMotions, AreDrawnOnceTheyHaveMovedHalfAPixelFromTheScreen) {
+    GetParam().at(*this, 0);
+    e().takeFrameChange();
+    std::vector<int> drawn;
+    for (int k = 1; k <= 12; ++k) {
+        GetParam().at(*this, k);
+        if (e().takeFrameChange()) drawn.push_back(k);
+    }
+    EXPECT_EQ(drawn, GetParam().drawn) << GetParam().name;
+}
+
+const std::vector<int> kEveryFrame = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+const std::vector<int> kEverySecond = {2, 4, 6, 8, 10, 12};
+const std::vector<int> kEveryThird = {3, 6, 9, 12};
+
+INSTANTIATE_TEST_SUITE_P(
+    Motions, SlowAndFastMotions,
+    ::testing::Values(
+        Motion{"a slide of a fifth of a pixel a frame",
+               [](FrameChange& t, int k) { t.picture->x = 300 + 0.2f * static_cast<float>(k); },
+               kEveryThird},
+        Motion{"a slide of 0.3 pixel a frame",
+               [](FrameChange& t, int k) { t.picture->x = 300 + 0.3f * static_cast<float>(k); },
+               kEverySecond},
+        Motion{"a slide of 0.6 pixel a frame",
+               [](FrameChange& t, int k) { t.picture->x = 300 + 0.6f * static_cast<float>(k); },
+               kEveryFrame},
+        Motion{"a slide of 10 pixels a frame",
+               [](FrameChange& t, int k) { t.picture->x = 300 + 10.f * static_cast<float>(k); },
+               kEveryFrame},
+        Motion{"a slide of a tenth of a pixel for four frames, then at rest",
+               [](FrameChange& t, int k) {
+                   t.picture->x = 300 + 0.1f * static_cast<float>(std::min(k, 4));
+               },
+               {}},
+        // The corners of a 200-pixel square lie 141 pixels from its middle: 0.22 pixel a frame.
+        Motion{
+            "a turn of 0.09 degree a frame",
+            [](FrameChange& t, int k) { t.square(200)->rotation = 0.09f * static_cast<float>(k); },
+            kEveryThird},
+        Motion{
+            "a turn of 0.5 degree a frame",
+            [](FrameChange& t, int k) { t.square(200)->rotation = 0.5f * static_cast<float>(k); },
+            kEveryFrame},
+        // 0.2 pixel a frame at the screen's far corner; 0.62 at the picture's own.
+        Motion{"a large picture turning slowly, mostly off screen",
+               [](FrameChange& t, int k) { t.rays()->rotation = 0.008f * static_cast<float>(k); },
+               kEveryThird},
+        Motion{"a large picture turning fast enough where it shows",
+               [](FrameChange& t, int k) { t.rays()->rotation = 0.03f * static_cast<float>(k); },
+               kEveryFrame},
+        // Corners 283 pixels from the middle of a 400-pixel square: 0.23 pixel a frame.
+        Motion{"a pulse of 0.08% a frame",
+               [](FrameChange& t, int k) {
+                   t.square(400)->xScale = t.square(400)->yScale =
+                       1 + 0.0008f * static_cast<float>(k);
+               },
+               kEveryThird},
+        Motion{
+            "a fade of one 255th a frame",
+            [](FrameChange& t, int k) { t.picture->alpha = (255.f - static_cast<float>(k)) / 255; },
+            kEverySecond},
+        Motion{"a fade of two 255ths a frame",
+               [](FrameChange& t, int k) {
+                   t.picture->alpha = (255.f - 2 * static_cast<float>(k)) / 255;
+               },
+               kEveryFrame},
+        Motion{"a colour changing one 255th a frame",
+               [](FrameChange& t, int k) {
+                   t.bg->setFillColor(0, 0, (255.f - static_cast<float>(k)) / 255);
+               },
+               kEverySecond}),
+    [](const ::testing::TestParamInfo<Motion>& info) {
         std::string n = info.param.name;
         for (auto& c : n)
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
@@ -193,10 +319,21 @@ TEST_F(FrameChange, AFallingBodyAndASceneChangeShow) {
     def.shape = eng::BodyShape::Circle;
     ASSERT_TRUE(eng::physics().addBody(ball, def));
     e().takeFrameChange();
-    for (int i = 0; i < 5; ++i) {
+    // It starts too slowly to be drawn every frame and soon is; the screen never shows it more
+    // than half a pixel from where it is.
+    float shownY = ball->y;
+    std::vector<int> drawn;
+    for (int i = 1; i <= 20; ++i) {
         e().step();
-        EXPECT_TRUE(e().takeFrameChange()) << i;
+        if (e().takeFrameChange()) {
+            shownY = ball->y;
+            drawn.push_back(i);
+        }
+        EXPECT_LE(std::fabs(ball->y - shownY), eng::Engine::kRedrawPixels) << i;
     }
+    ASSERT_GE(drawn.size(), 6u);
+    EXPECT_GT(drawn.front(), 1);
+    EXPECT_EQ(drawn.back() - drawn[drawn.size() - 6], 5);  // its last frames, each of them
     eng::physics().pause();
     e().step();
     e().takeFrameChange();

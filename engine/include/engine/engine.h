@@ -139,12 +139,25 @@ class Engine {
     bool renderOffscreen();
     // The same frame written to a PNG file.
     bool screenshot(const std::filesystem::path& png);
-    // Draws one frame to the window (SDL backend), unless it would put the same pixels there as
-    // the frame on screen. Returns whether it drew.
+    // Draws one frame to the window (SDL backend), unless it would look the same as the frame on
+    // screen (see takeFrameChange); a texture replaced or a window exposed draws it anyway.
+    // Returns whether it drew.
     bool render();
-    // Builds the frame's draw list and tells whether it differs from the last one taken: a
-    // frame that does not is not drawn to the window. (The window's own check, open to tests.)
+    // The window's redraw rule, open to tests: builds the frame's draw list and tells whether it
+    // looks different from the frame on screen, which it then becomes. It looks the same when
+    // it has the same draws, in the same order, of the same pictures, texts and clips, with the
+    // same texture coordinates, and
+    //   - no point of any draw that shows moves more than kRedrawPixels screen pixels from where
+    //     the screen shows it (for a turn, the point farthest from its pivot that shows; a part
+    //     off screen or clipped away does not count), and
+    //   - no colour or alpha differs by more than kRedrawColour 255ths.
+    // It is compared with the frame on screen, not with the previous frame: a slow motion is
+    // drawn once it has moved that far, so the screen is never more than that from the exact
+    // picture, and a fast one every frame. Screenshots and captures always render the exact
+    // state.
     bool takeFrameChange();
+    static constexpr float kRedrawPixels = 0.5f;
+    static constexpr int kRedrawColour = 1;
     // What the last off-screen render drew and held.
     struct RenderStats {
         int draws = 0;                  // draws made
