@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -144,6 +145,20 @@ Engine::Engine(EngineConfig config)
     }
     design_ = DesignArea::forScreen(config_.windowWidth, config_.windowHeight);
 
+    // On X11, OpenGL through EGL: SDL then loads the driver without first making a context and
+    // a window of its own to ask GLX about it, and the window maps sooner. An environment
+    // variable SDL_VIDEO_X11_FORCE_EGL=0 keeps GLX; where EGL is missing, GLX is tried.
+    std::optional<DriverPreload> preload;
+    RendererChoice choice;
+    if (config_.backend == Backend::Sdl) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        // The window is made once, with the flags of the renderer SDL will choose for it: a
+        // window without them would be destroyed and made again by SDL_CreateRenderer.
+        choice = chooseRenderer();
+        if (choice.windowFlags == SDL_WINDOW_OPENGL &&
+            SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE))
+            preload.emplace();
+    }
     Uint32 flags = config_.backend == Backend::Sdl ? (SDL_INIT_VIDEO | SDL_INIT_EVENTS) : 0;
     if (SDL_Init(flags) != 0) log(std::string("SDL_Init: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -159,9 +174,6 @@ Engine::Engine(EngineConfig config)
 #endif
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        // The window is made once, with the flags of the renderer SDL will choose for it: a
-        // window without them would be destroyed and made again by SDL_CreateRenderer.
-        RendererChoice choice = chooseRenderer();
         auto makeWindow = [&](Uint32 extra) {
             return SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                     SDL_WINDOWPOS_CENTERED, config_.windowWidth,
@@ -169,6 +181,14 @@ Engine::Engine(EngineConfig config)
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | extra);
         };
         impl_->window = makeWindow(choice.windowFlags);
+        if (!impl_->window && choice.windowFlags == SDL_WINDOW_OPENGL &&
+            SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+            log(std::string("window: ") + SDL_GetError() + "; trying OpenGL without EGL");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+                impl_->window = makeWindow(choice.windowFlags);
+        }
         if (!impl_->window && choice.windowFlags) {
             // No OpenGL (or Metal) here: a plain window, and whichever renderer SDL finds.
             log(std::string("window: ") + SDL_GetError() + "; trying without " +
@@ -195,6 +215,7 @@ Engine::Engine(EngineConfig config)
         int pw = 0, ph = 0;
         SDL_GetRendererOutputSize(impl_->renderer, &pw, &ph);
         design_ = DesignArea::forScreen(pw, ph);
+        preload.reset();
         warmUp(impl_->renderer);
         impl_->images->startWorker();
         impl_->windowTextures =

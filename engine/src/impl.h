@@ -230,6 +230,26 @@ struct DrawList {
     std::vector<int> indices;
 };
 
+// Loads the OpenGL driver through EGL on a thread of its own, from construction on, so that the
+// window's own EGL set-up (SDL's, on the loop's thread) finds the driver's libraries loaded and
+// its one-time set-up done; with Mesa's software driver, which brings LLVM, that is most of the
+// time before the window maps. Nothing is loaded where EGL is missing. The destructor lets the
+// driver go (the window's display holds it by then) and waits for the thread.
+class DriverPreload {
+  public:
+    DriverPreload();
+    ~DriverPreload();
+    DriverPreload(const DriverPreload&) = delete;
+    DriverPreload& operator=(const DriverPreload&) = delete;
+
+  private:
+    void run();
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool release_ = false;
+};
+
 struct Engine::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;

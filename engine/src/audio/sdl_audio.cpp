@@ -5,6 +5,9 @@
 // on the main loop already, so only reports from the mixer's thread are queued (under a mutex)
 // and delivered by pump. Each report carries the channel's play generation, read while the mixer
 // holds its lock, so a late report can never complete a newer clip on the same channel.
+//
+// SDL_mixer is loaded when the audio starts, not with the program: its decoders bring some forty
+// libraries, and loading them at start-up would keep the window waiting.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -23,6 +26,38 @@ namespace {
 void note(const std::string& line) {
     if (hasEngine()) engine().log("audio: " + line);
 }
+
+// clang-format off
+#define TILLOWBY_MIXER_FUNCTIONS(X)                                                  \
+    X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(ChannelFinished) \
+    X(HookMusicFinished) X(LoadWAV_RW) X(LoadMUS) X(FreeChunk) X(FreeMusic)           \
+    X(PlayMusic) X(PlayChannelTimed) X(HaltChannel) X(HaltMusic) X(Pause)             \
+    X(PauseMusic) X(Resume) X(ResumeMusic) X(Volume) X(VolumeMusic)
+// clang-format on
+
+// The mixer's functions, found in its library (loaded once, kept for the process's life).
+struct Mixer {
+#define TILLOWBY_MIXER_POINTER(name) decltype(&Mix_##name) name = nullptr;
+    TILLOWBY_MIXER_FUNCTIONS(TILLOWBY_MIXER_POINTER)
+#undef TILLOWBY_MIXER_POINTER
+    bool loaded = false;
+
+    // Loads the library and its functions; false (with SDL's error set) when any is missing.
+    bool load() {
+        if (loaded) return true;
+        void* lib = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+        if (!lib) return false;
+        bool all = true;
+#define TILLOWBY_MIXER_FIND(name)                                                 \
+    name = reinterpret_cast<decltype(name)>(SDL_LoadFunction(lib, "Mix_" #name)); \
+    all = all && name != nullptr;
+        TILLOWBY_MIXER_FUNCTIONS(TILLOWBY_MIXER_FIND)
+#undef TILLOWBY_MIXER_FIND
+        loaded = all;
+        return all;
+    }
+};
+Mixer g_mix;
 
 // What the mixer's callbacks reach. There is one mixer per process.
 struct Reports {
@@ -64,17 +99,17 @@ class MixerSound : public Sound {
             music = nullptr;
             return;
         }
-        if (chunk) Mix_FreeChunk(chunk);
-        if (music) Mix_FreeMusic(music);
+        if (chunk) g_mix.FreeChunk(chunk);
+        if (music) g_mix.FreeMusic(music);
         chunk = nullptr;
         music = nullptr;
     }
     bool ensureChunk() {
-        if (!chunk) chunk = Mix_LoadWAV(file.c_str());
+        if (!chunk) chunk = g_mix.LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
         return chunk != nullptr;
     }
     bool ensureMusic() {
-        if (!music) music = Mix_LoadMUS(file.c_str());
+        if (!music) music = g_mix.LoadMUS(file.c_str());
         return music != nullptr;
     }
 
@@ -92,24 +127,24 @@ class MixerAudio : public ChannelAudio {
             std::lock_guard<std::mutex> lock(g_reports.mutex);
             g_reports.finished.clear();
         }
-        Mix_AllocateChannels(kChannels);
-        Mix_ChannelFinished(channelFinished);
-        Mix_HookMusicFinished(musicFinished);
+        g_mix.AllocateChannels(kChannels);
+        g_mix.ChannelFinished(channelFinished);
+        g_mix.HookMusicFinished(musicFinished);
         g_reports.open = true;
     }
 
     ~MixerAudio() override {
         g_reports.open = false;
-        Mix_ChannelFinished(nullptr);
-        Mix_HookMusicFinished(nullptr);
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        g_mix.ChannelFinished(nullptr);
+        g_mix.HookMusicFinished(nullptr);
+        g_mix.HaltChannel(-1);
+        g_mix.HaltMusic();
         dropAll();
         for (auto& w : sounds_)
             if (auto s = w.lock()) static_cast<MixerSound&>(*s).release();
         life_->open = false;
-        Mix_CloseAudio();
-        Mix_Quit();
+        g_mix.CloseAudio();
+        g_mix.Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -136,39 +171,39 @@ class MixerAudio : public ChannelAudio {
         if (channel == kMusicChannel) {
             if (!s.ensureMusic()) return failed(s);
             // Mix_PlayMusic counts plays, not repeats (0 and 1 both play once).
-            return Mix_PlayMusic(s.music, loops < 0 ? -1 : loops + 1) == 0 || failed(s);
+            return g_mix.PlayMusic(s.music, loops < 0 ? -1 : loops + 1) == 0 || failed(s);
         }
         if (!s.ensureChunk()) return failed(s);
-        return Mix_PlayChannel(channel - 1, s.chunk, loops) >= 0 || failed(s);
+        return g_mix.PlayChannelTimed(channel - 1, s.chunk, loops, -1) >= 0 || failed(s);
     }
 
     void haltNative(int channel) override {
         if (channel == kMusicChannel)
-            Mix_HaltMusic();
+            g_mix.HaltMusic();
         else
-            Mix_HaltChannel(channel - 1);
+            g_mix.HaltChannel(channel - 1);
     }
 
     void pauseNative(int channel) override {
         if (channel == kMusicChannel)
-            Mix_PauseMusic();
+            g_mix.PauseMusic();
         else
-            Mix_Pause(channel - 1);
+            g_mix.Pause(channel - 1);
     }
 
     void resumeNative(int channel) override {
         if (channel == kMusicChannel)
-            Mix_ResumeMusic();
+            g_mix.ResumeMusic();
         else
-            Mix_Resume(channel - 1);
+            g_mix.Resume(channel - 1);
     }
 
     void volumeNative(int channel, float v) override {
         int level = static_cast<int>(v * MIX_MAX_VOLUME + 0.5f);
         if (channel == kMusicChannel)
-            Mix_VolumeMusic(level);
+            g_mix.VolumeMusic(level);
         else
-            Mix_Volume(channel - 1, level);
+            g_mix.Volume(channel - 1, level);
     }
 
     void releaseNative(Sound& sound) override { static_cast<MixerSound&>(sound).release(); }
@@ -196,17 +231,23 @@ class MixerAudio : public ChannelAudio {
 }  // namespace audio_detail
 
 std::unique_ptr<Audio> Audio::createSdl(const std::string& resourceDir) {
+    using audio_detail::g_mix;
     using audio_detail::note;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         note(std::string("no audio device, playing silently: ") + SDL_GetError());
         return createNull(resourceDir);
     }
+    if (!g_mix.load()) {
+        note(std::string("no SDL_mixer, playing silently: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return createNull(resourceDir);
+    }
     int want = MIX_INIT_MP3 | MIX_INIT_OGG;
-    int got = Mix_Init(want);
+    int got = g_mix.Init(want);
     if ((got & want) != want) note(std::string("some decoders are missing: ") + Mix_GetError());
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (g_mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         note(std::string("cannot open the audio device, playing silently: ") + Mix_GetError());
-        Mix_Quit();
+        g_mix.Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return createNull(resourceDir);
     }
