@@ -14,6 +14,11 @@ namespace {
 // Cells of this many pixels are left out of a window's draw when all their pixels are
 // transparent.
 constexpr int kVisibleCell = 32;
+// Opaque parts of pictures are found in cells of this many pixels, and kept as covers when both
+// their sides are at least kCoverCells cells; a picture keeps its kMaxCovers largest.
+constexpr int kOpaqueCell = 8;
+constexpr int kCoverCells = 4;
+constexpr std::size_t kMaxCovers = 8;
 // Textures are filled in bands of this many rows.
 constexpr int kUploadRows = 64;
 
@@ -182,15 +187,16 @@ SDL_Surface* shrinkSurface(SDL_Surface* source, int w, int h) {
     return out;
 }
 
-std::vector<Bounds> visibleCells(SDL_Surface* s, int cell) {
-    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w <= 0 || s->h <= 0) return {};
-    const int cols = (s->w + cell - 1) / cell, rows = (s->h + cell - 1) / cell;
-    // A cell is seen when any pixel of it or of its one-pixel margin has alpha above 0: each
-    // pixel row is looked at for the cells whose margin it lies in that are not yet seen.
-    std::vector<std::uint8_t> seen(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows));
+// For the cells of cell by cell pixels of an ARGB8888 surface (cols by rows of them, row by row),
+// whether any pixel of the cell or of its one-pixel margin has an alpha for which hits is true:
+// each pixel row is looked at for the cells whose margin it lies in that are not yet marked.
+template <class Hits>
+std::vector<std::uint8_t> cellsWhere(SDL_Surface* s, int cell, int cols, int rows, Hits hits) {
+    std::vector<std::uint8_t> marked(static_cast<std::size_t>(cols) *
+                                     static_cast<std::size_t>(rows));
     auto mark = [&](int r, int c) -> std::uint8_t& {
-        return seen[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
-                    static_cast<std::size_t>(c)];
+        return marked[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
+                      static_cast<std::size_t>(c)];
     };
     for (int y = 0; y < s->h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(
@@ -202,13 +208,22 @@ std::vector<Bounds> visibleCells(SDL_Surface* s, int cell) {
             if (!pending) continue;
             const int x0 = std::max(0, c * cell - 1), x1 = std::min(s->w, (c + 1) * cell + 1);
             for (int x = x0; x < x1; ++x) {
-                if ((row[x] >> 24) == 0) continue;
+                if (!hits(row[x] >> 24)) continue;
                 // This pixel is in the margin of the rows r0..r1 and of its own cell column.
                 for (int r = r0; r <= r1; ++r) mark(r, c) = 1;
                 break;
             }
         }
     }
+    return marked;
+}
+
+std::vector<Bounds> visibleCells(SDL_Surface* s, int cell) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w <= 0 || s->h <= 0) return {};
+    const int cols = (s->w + cell - 1) / cell, rows = (s->h + cell - 1) / cell;
+    // A cell is seen when any pixel of it or of its one-pixel margin has alpha above 0.
+    const std::vector<std::uint8_t> seen =
+        cellsWhere(s, cell, cols, rows, [](std::uint32_t alpha) { return alpha != 0; });
     std::size_t count = 0;
     for (auto v : seen) count += v;
     if (count == 0) return {Bounds{0, 0, 0, 0}};
@@ -232,6 +247,61 @@ std::vector<Bounds> visibleCells(SDL_Surface* s, int cell) {
             c = end;
         }
     }
+    return out;
+}
+
+std::vector<Bounds> opaqueRects(SDL_Surface* s, int cell, int minCells, std::size_t most) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w <= 0 || s->h <= 0) return {};
+    const int cols = (s->w + cell - 1) / cell, rows = (s->h + cell - 1) / cell;
+    // A cell is opaque when every pixel of it and of its one-pixel margin has alpha 255.
+    const std::vector<std::uint8_t> clear =
+        cellsWhere(s, cell, cols, rows, [](std::uint32_t alpha) { return alpha != 0xFF; });
+    auto mark = [&](int r, int c) {
+        return clear[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
+                     static_cast<std::size_t>(c)];
+    };
+    // Runs of opaque cells along each row, run below run while they keep their ends.
+    struct Run {
+        int c0, c1, r0, r1;
+    };
+    std::vector<Run> done, open;
+    for (int r = 0; r <= rows; ++r) {
+        std::vector<Run> next;
+        for (int c = 0; r < rows && c < cols;) {
+            if (mark(r, c)) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end < cols && !mark(r, end)) ++end;
+            next.push_back(Run{c, end, r, r + 1});
+            c = end;
+        }
+        for (Run& o : open) {
+            auto same = std::find_if(next.begin(), next.end(),
+                                     [&](const Run& n) { return n.c0 == o.c0 && n.c1 == o.c1; });
+            if (same != next.end()) {
+                same->r0 = o.r0;
+            } else {
+                done.push_back(o);
+            }
+        }
+        open = std::move(next);
+    }
+    std::erase_if(done, [&](const Run& run) {
+        return run.c1 - run.c0 < minCells || run.r1 - run.r0 < minCells;
+    });
+    std::sort(done.begin(), done.end(), [](const Run& a, const Run& b) {
+        return (a.c1 - a.c0) * (a.r1 - a.r0) > (b.c1 - b.c0) * (b.r1 - b.r0);
+    });
+    if (done.size() > most) done.resize(most);
+    std::vector<Bounds> out;
+    const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
+    for (const Run& run : done)
+        out.push_back(Bounds{static_cast<float>(run.c0 * cell) / w,
+                             static_cast<float>(run.r0 * cell) / h,
+                             std::min(w, static_cast<float>(run.c1 * cell)) / w,
+                             std::min(h, static_cast<float>(run.r1 * cell)) / h});
     return out;
 }
 
@@ -381,7 +451,10 @@ void ImageCache::work() {
             if (small != p.surface) SDL_FreeSurface(p.surface);
             p.surface = small;
         }
-        if (p.surface && job.cells) p.visible = visibleCells(p.surface, kVisibleCell);
+        if (p.surface && job.cells) {
+            p.visible = visibleCells(p.surface, kVisibleCell);
+            p.opaque = opaqueRects(p.surface, kOpaqueCell, kCoverCells, kMaxCovers);
+        }
         lock.lock();
         busyId_ = 0;
         if (job.w > 0) {
@@ -443,8 +516,11 @@ bool TextureCache::beginUpload(ImageEntry& e, ImageCache::Pixels p) {
         SDL_FreeSurface(e.upload->surface);
     }
     // Only the window leaves cells out: SDL's software renderer may show the seams.
-    if (!fitting_) p.visible.clear();
-    e.upload = Upload{t, p.surface, std::move(p.visible), 0};
+    if (!fitting_) {
+        p.visible.clear();
+        p.opaque.clear();
+    }
+    e.upload = Upload{t, p.surface, std::move(p.visible), std::move(p.opaque), 0};
     return true;
 }
 
@@ -465,6 +541,8 @@ bool TextureCache::continueUpload(ImageEntry& e, double until) {
     if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
     e.tex.texture = u.texture;
     e.tex.visible = std::move(u.visible);
+    e.tex.opaque = std::move(u.opaque);
+    e.tex.cell = kVisibleCell;
     e.w = u.surface->w;
     e.h = u.surface->h;
     SDL_FreeSurface(u.surface);
@@ -489,8 +567,10 @@ void TextureCache::prepare(const ImageInfo& info) {
         ImageCache::Pixels p = fitting_ ? images_.takePreloaded(info.id) : ImageCache::Pixels{};
         if (!p.surface) {
             p.surface = images_.decode(info);
-            if (fitting_ && p.surface && !info.opaque)
+            if (fitting_ && p.surface && !info.opaque) {
                 p.visible = visibleCells(p.surface, kVisibleCell);
+                p.opaque = opaqueRects(p.surface, kOpaqueCell, kCoverCells, kMaxCovers);
+            }
         }
         it = images_by_id_.find(make(info, std::move(p)).info->id);
     }

@@ -63,10 +63,11 @@ class ImageCache {
     SDL_Surface* decode(const ImageInfo& info);
 
     // Decoded pixels and, for pictures with transparency, where they are visible (see
-    // visibleCells), worked out on the thread that decoded them.
+    // visibleCells) and where wholly opaque (see opaqueRects), worked out on the thread that
+    // decoded them.
     struct Pixels {
         SDL_Surface* surface = nullptr;
-        std::vector<Bounds> visible;
+        std::vector<Bounds> visible, opaque;
     };
 
     // The worker (off until started): preload decodes a file at its own size; fit makes a copy
@@ -115,6 +116,11 @@ SDL_Surface* shrinkSurface(SDL_Surface* source, int w, int h);
 // as rectangles of texture coordinates. Empty when the transparent cells are too few to gain
 // from; a single empty rectangle when every pixel is transparent.
 std::vector<Bounds> visibleCells(SDL_Surface* s, int cell);
+// The large opaque parts of an ARGB8888 picture, as rectangles of texture coordinates: cells of
+// cell by cell pixels whose pixels and one-pixel margin all have alpha 255 (so that linear
+// filtering within them reads only opaque pixels), joined along rows and then down while a run
+// keeps its ends; only rectangles of at least minCells cells a side, the `most` largest.
+std::vector<Bounds> opaqueRects(SDL_Surface* s, int cell, int minCells, std::size_t most);
 // Width, height and opacity of a PNG or JPEG file from its header; false for other files.
 bool readImageHeader(const std::filesystem::path& file, int& w, int& h, bool& opaque);
 
@@ -135,6 +141,10 @@ class TextureCache {
         // Where the picture has visible pixels, as rectangles of texture coordinates (0 to 1),
         // when drawing only those saves much; empty: draw it whole.
         std::vector<Bounds> visible;
+        // Large rectangles of texture coordinates where it is wholly opaque (see opaqueRects).
+        std::vector<Bounds> opaque;
+        // The side of the cells of `visible`, in texels (a turned picture is drawn by them).
+        int cell = 0;
     };
     // The texture of an image file, made now when missing (null when it cannot be read);
     // needW by needH: the pixels it covers on screen in this draw, scaled to the whole file.
@@ -162,7 +172,7 @@ class TextureCache {
     struct Upload {
         SDL_Texture* texture = nullptr;
         SDL_Surface* surface = nullptr;
-        std::vector<Bounds> visible;
+        std::vector<Bounds> visible, opaque;
         int row = 0;
     };
     struct ImageEntry {
@@ -286,8 +296,20 @@ struct FrameTolerance {
 // Whether next, drawn, would come within the tolerance of shown: the same draws of the same
 // pictures, texts and clips, with the same texture coordinates.
 bool closeFrame(const DrawList& shown, const DrawList& next, const FrameTolerance& tolerance);
-// Draws a list with a renderer whose output is the screen's pixels.
-void drawList(SDL_Renderer* renderer, TextureCache& textures, Engine& engine, const DrawList& list);
+// Draws a list with a renderer whose output is the screen's pixels. On the window (not SDL's
+// software renderer) a picture is drawn only where its pixels are visible and not under an
+// opaque part of one drawn later (each a pixel inside its edges); leaveOut false draws every
+// picture whole, which puts the same pixels on the screen.
+void drawList(SDL_Renderer* renderer, TextureCache& textures, Engine& engine, const DrawList& list,
+              bool leaveOut = true);
+// part minus the union of holes (rectangles within it), appended to out as rectangles that do
+// not overlap: bands between the holes' top and bottom edges, each cut where holes cross it, and
+// bands with the same cuts joined.
+void subtractRects(const Bounds& part, const std::vector<Bounds>& holes, std::vector<Bounds>& out);
+// The largest rectangle of a quad's own coordinates (fractions fx along its top edge from v[0]
+// to v[1], fy down its left edge from v[0] to v[3]) centred where cover's centre falls whose
+// image on screen lies within cover; none (empty) when the quad is turned too far for one.
+Bounds inscribedRect(const SDL_Vertex* v, const Bounds& cover);
 
 // Lines and size of a text in design units; used by Text and by the renderer.
 struct TextLayout {

@@ -3,7 +3,9 @@
 //
 // A frame is first built as a draw list, which leaves out what is off screen, clipped away or
 // covered by an opaque rectangle drawn above it; the window compares it with the list on screen
-// and draws nothing when they are equal. Opaque draws go without blending.
+// and draws nothing when it would look the same. Opaque draws go without blending. The window
+// draws a picture only where it has visible pixels and where no opaque part of a picture (or
+// opaque rectangle) drawn later lies over it.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -389,11 +391,70 @@ bool closeCmd(const DrawList& la, const DrawCmd& a, const DrawList& lb, const Dr
     return true;
 }
 
+}  // namespace
+
+void subtractRects(const Bounds& part, const std::vector<Bounds>& holes, std::vector<Bounds>& out) {
+    std::vector<float> ys{part.yMin, part.yMax};
+    for (const Bounds& h : holes) ys.insert(ys.end(), {h.yMin, h.yMax});
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    std::vector<std::pair<float, float>> across, gaps, previous;
+    std::size_t previousFrom = out.size();
+    for (std::size_t i = 0; i + 1 < ys.size(); ++i) {
+        const float y0 = ys[i], y1 = ys[i + 1];
+        across.clear();
+        for (const Bounds& h : holes)
+            if (h.yMin <= y0 && h.yMax >= y1) across.emplace_back(h.xMin, h.xMax);
+        std::sort(across.begin(), across.end());
+        gaps.clear();
+        float x = part.xMin;
+        for (auto [from, to] : across) {
+            if (from > x) gaps.emplace_back(x, from);
+            x = std::max(x, to);
+        }
+        if (x < part.xMax) gaps.emplace_back(x, part.xMax);
+        if (gaps == previous && out.size() - previousFrom == gaps.size()) {
+            for (std::size_t k = previousFrom; k < out.size(); ++k) out[k].yMax = y1;
+            continue;
+        }
+        previousFrom = out.size();
+        for (auto [from, to] : gaps) out.push_back(Bounds{from, y0, to, y1});
+        previous = gaps;
+    }
+}
+
+Bounds inscribedRect(const SDL_Vertex* v, const Bounds& cover) {
+    const SDL_FPoint p0 = v[0].position;
+    const float e1x = v[1].position.x - p0.x, e1y = v[1].position.y - p0.y;
+    const float e2x = v[3].position.x - p0.x, e2y = v[3].position.y - p0.y;
+    const float area = e1x * e2y - e1y * e2x;
+    if (std::fabs(area) < 1e-6f) return Bounds::none();
+    const float qx = (cover.xMin + cover.xMax) / 2 - p0.x,
+                qy = (cover.yMin + cover.yMax) / 2 - p0.y;
+    const float fx = (qx * e2y - qy * e2x) / area, fy = (e1x * qy - e1y * qx) / area;
+    // Half extents hx, hy with |e1.x| hx + |e2.x| hy and |e1.y| hx + |e2.y| hy the cover's
+    // half width and height: the corners of the image touch the cover's sides.
+    const float a = std::fabs(e1x), b = std::fabs(e2x), c = std::fabs(e1y), d = std::fabs(e2y);
+    const float det = a * d - b * c;
+    if (det <= 1e-6f) return Bounds::none();
+    const float hw = cover.width() / 2, hh = cover.height() / 2;
+    const float hx = (hw * d - b * hh) / det, hy = (a * hh - c * hw) / det;
+    if (hx <= 0 || hy <= 0) return Bounds::none();
+    return Bounds{fx - hx, fy - hy, fx + hx, fy + hy};
+}
+
+namespace {
+
 struct Painter {
+    Painter(SDL_Renderer* renderer, bool softwareRenderer)
+        : r(renderer), software(softwareRenderer) {}
     SDL_Renderer* r;
     bool software;  // SDL's software renderer
     std::vector<SDL_Vertex> verts, spread;
     std::vector<int> indices;
+    std::vector<Bounds> holes, kept, pieces;
+    std::vector<float> us, vs;
+    std::vector<int> rowAbove, rowBelow;
 
     void flush(SDL_Texture* tex) {
         if (verts.empty()) return;
@@ -422,18 +483,61 @@ struct Painter {
         indices.clear();
     }
 
-    // The parts of a textured quad that show visible pixels (texture rectangles), in one call.
-    void visibleParts(SDL_Texture* tex, const SDL_Vertex* v, const std::vector<Bounds>& parts) {
+    // A textured quad, only where its picture has visible pixels (texture rectangles of whole
+    // cells of `cell` texels; all of it when there is no list) and not under a cover drawn above
+    // (screen rectangles), in one call. The parts share their edges exactly, so that no pixel
+    // along a seam is drawn twice or missed: an axis-aligned quad is cut along the covers' edges
+    // into rectangles, whose edges lie on whole rows and columns of pixels' coordinates; a
+    // turned one is drawn cell by cell on one grid of corners.
+    void parts(SDL_Texture* tex, const SDL_Vertex* v, bool rect, const std::vector<Bounds>* visible,
+               const std::vector<Bounds>& covers, int cell) {
         const float u0 = v[0].tex_coord.x, v0 = v[0].tex_coord.y;
         const float du = v[2].tex_coord.x - u0, dv = v[2].tex_coord.y - v0;
         if (std::fabs(du) < 1e-9f || std::fabs(dv) < 1e-9f) return;
-        const float uMin = std::min(u0, u0 + du), uMax = std::max(u0, u0 + du);
-        const float vMin = std::min(v0, v0 + dv), vMax = std::max(v0, v0 + dv);
+        // A turned picture without cells (a text) is drawn whole.
+        if ((!visible && covers.empty()) || (!rect && cell <= 0)) {
+            quad(tex, v, rect);
+            return;
+        }
+        const Bounds whole{std::min(u0, u0 + du), std::min(v0, v0 + dv), std::max(u0, u0 + du),
+                           std::max(v0, v0 + dv)};
         verts.clear();
         indices.clear();
-        for (const Bounds& part : parts) {
-            const Bounds b = part.intersected(Bounds{uMin, vMin, uMax, vMax});
+        if (rect)
+            cutAround(v, whole, visible, covers);
+        else
+            grid(tex, v, whole, visible, covers, cell);
+        if (indices.empty()) verts.clear();  // nothing of it shows
+        flush(tex);
+    }
+
+    void cutAround(const SDL_Vertex* v, const Bounds& whole, const std::vector<Bounds>* visible,
+                   const std::vector<Bounds>& covers) {
+        const float u0 = v[0].tex_coord.x, v0 = v[0].tex_coord.y;
+        const float du = v[2].tex_coord.x - u0, dv = v[2].tex_coord.y - v0;
+        holes.clear();
+        for (const Bounds& cover : covers) {
+            const Bounds f = inscribedRect(v, cover);
+            if (f.empty()) continue;
+            const float ua = u0 + f.xMin * du, ub = u0 + f.xMax * du;
+            const float va = v0 + f.yMin * dv, vb = v0 + f.yMax * dv;
+            const Bounds h =
+                Bounds{std::min(ua, ub), std::min(va, vb), std::max(ua, ub), std::max(va, vb)}
+                    .intersected(whole);
+            if (h.width() > 0 && h.height() > 0) holes.push_back(h);
+        }
+        pieces.clear();
+        for (const Bounds& part : visible ? *visible : std::vector<Bounds>{whole}) {
+            const Bounds b = part.intersected(whole);
             if (b.width() <= 0 || b.height() <= 0) continue;
+            kept.clear();
+            for (const Bounds& h : holes) {
+                const Bounds k = h.intersected(b);
+                if (k.width() > 0 && k.height() > 0) kept.push_back(k);
+            }
+            subtractRects(b, kept, pieces);
+        }
+        for (const Bounds& b : pieces) {
             // Texture coordinates to the quad's own fractions (the quad may be mirrored).
             const float fx0 = (b.xMin - u0) / du, fx1 = (b.xMax - u0) / du;
             const float fy0 = (b.yMin - v0) / dv, fy1 = (b.yMax - v0) / dv;
@@ -443,7 +547,62 @@ struct Painter {
             indices.insert(indices.end(),
                            {first, first + 1, first + 2, first, first + 2, first + 3});
         }
-        flush(tex);
+    }
+
+    void grid(SDL_Texture* tex, const SDL_Vertex* v, const Bounds& whole,
+              const std::vector<Bounds>* visible, const std::vector<Bounds>& covers, int cell) {
+        const float u0 = v[0].tex_coord.x, v0 = v[0].tex_coord.y;
+        const float du = v[2].tex_coord.x - u0, dv = v[2].tex_coord.y - v0;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        if (tw <= 0 || th <= 0) return;
+        // Grid lines: the cells' edges within the quad's texture rectangle, and its own edges.
+        auto lines = [&](float from, float to, int texels, std::vector<float>& out) {
+            out.clear();
+            out.push_back(from);
+            const float step = static_cast<float>(cell) / static_cast<float>(texels);
+            for (int k = static_cast<int>(std::floor(from / step)) + 1;
+                 static_cast<float>(k) * step < to; ++k)
+                out.push_back(static_cast<float>(k) * step);
+            out.push_back(to);
+        };
+        lines(whole.xMin, whole.xMax, tw, us);
+        lines(whole.yMin, whole.yMax, th, vs);
+        const std::size_t cols = us.size() - 1;
+        // Corners, one row of them at a time, each made once and shared by the cells around it.
+        std::vector<int>& above = rowAbove;
+        std::vector<int>& below = rowBelow;
+        auto corners = [&](float tv, std::vector<int>& row) {
+            row.resize(us.size());
+            for (std::size_t c = 0; c < us.size(); ++c) {
+                row[c] = static_cast<int>(verts.size());
+                verts.push_back(at(v, (us[c] - u0) / du, (tv - v0) / dv));
+            }
+        };
+        corners(vs[0], above);
+        for (std::size_t r = 0; r + 1 < vs.size(); ++r) {
+            corners(vs[r + 1], below);
+            const float vMid = (vs[r] + vs[r + 1]) / 2;
+            for (std::size_t c = 0; c < cols; ++c) {
+                const float uMid = (us[c] + us[c + 1]) / 2;
+                if (visible && std::none_of(visible->begin(), visible->end(), [&](const Bounds& b) {
+                        return b.contains(uMid, vMid);
+                    }))
+                    continue;
+                const SDL_FPoint& p0 = verts[static_cast<std::size_t>(above[c])].position;
+                const SDL_FPoint& p1 = verts[static_cast<std::size_t>(above[c + 1])].position;
+                const SDL_FPoint& p2 = verts[static_cast<std::size_t>(below[c + 1])].position;
+                const SDL_FPoint& p3 = verts[static_cast<std::size_t>(below[c])].position;
+                if (std::any_of(covers.begin(), covers.end(), [&](const Bounds& k) {
+                        return k.contains(p0.x, p0.y) && k.contains(p1.x, p1.y) &&
+                               k.contains(p2.x, p2.y) && k.contains(p3.x, p3.y);
+                    }))
+                    continue;
+                indices.insert(indices.end(), {above[c], above[c + 1], below[c + 1], above[c],
+                                               below[c + 1], below[c]});
+            }
+            std::swap(above, below);
+        }
     }
 
     // The point of a quad (corners v[0] to v[3]) at fractions fx along its top edge and fy down
@@ -517,19 +676,98 @@ bool closeFrame(const DrawList& shown, const DrawList& next, const FrameToleranc
     return true;
 }
 
-void drawList(SDL_Renderer* renderer, TextureCache& textures, Engine& engine, const DrawList& l) {
+namespace {
+
+// Whether every corner of a draw is fully opaque in its colour.
+bool opaqueColour(const DrawList& l, const DrawCmd& c) {
+    for (std::uint32_t i = 0; i < c.vertices; ++i)
+        if (l.vertices[c.firstVertex + i].color.a != 255) return false;
+    return true;
+}
+
+// The screen rectangles an axis-aligned draw hides wholly (a pixel inside their edges, so that
+// rounding there never uncovers what lies beneath): all of it for an opaque one, the opaque
+// parts of its picture for one with transparent pixels.
+void addCovers(const DrawList& l, const DrawCmd& c, const TextureCache::ImageTexture* image,
+               std::vector<Bounds>& covers) {
+    if (!c.rect || !opaqueColour(l, c)) return;
+    const Bounds clip = c.clipped ? clipBounds(c.clip) : c.box;
+    auto add = [&](const Bounds& b) {
+        const Bounds cover =
+            Bounds{b.xMin + 1, b.yMin + 1, b.xMax - 1, b.yMax - 1}.intersected(clip);
+        if (cover.width() > 0 && cover.height() > 0) covers.push_back(cover);
+    };
+    if (c.opaque) {
+        add(rawBounds(l, c));
+        return;
+    }
+    if (!image || image->opaque.empty() || !c.quad) return;
+    const SDL_Vertex* v = &l.vertices[c.firstVertex];
+    const float u0 = v[0].tex_coord.x, v0 = v[0].tex_coord.y;
+    const float du = v[2].tex_coord.x - u0, dv = v[2].tex_coord.y - v0;
+    if (std::fabs(du) < 1e-9f || std::fabs(dv) < 1e-9f) return;
+    const Bounds whole{std::min(u0, u0 + du), std::min(v0, v0 + dv), std::max(u0, u0 + du),
+                       std::max(v0, v0 + dv)};
+    for (const Bounds& o : image->opaque) {
+        const Bounds b = o.intersected(whole);
+        if (b.width() <= 0 || b.height() <= 0) continue;
+        const SDL_FPoint p = Painter::at(v, (b.xMin - u0) / du, (b.yMin - v0) / dv).position;
+        const SDL_FPoint q = Painter::at(v, (b.xMax - u0) / du, (b.yMax - v0) / dv).position;
+        add(Bounds{std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)});
+    }
+}
+
+}  // namespace
+
+void drawList(SDL_Renderer* renderer, TextureCache& textures, Engine& engine, const DrawList& l,
+              bool leaveOut) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    Painter p{renderer, (info.flags & SDL_RENDERER_SOFTWARE) != 0, {}, {}, {}};
+    Painter p{renderer, (info.flags & SDL_RENDERER_SOFTWARE) != 0};
+    auto& impl = engine.impl();
+    // What each draw samples (none: it is not drawn), then from the top down the covers of the
+    // draws above each: parts of a picture that lie under an opaque part of one drawn later are
+    // left out. (The window only: SDL's software renderer may show the seams.)
+    struct Source {
+        SDL_Texture* texture = nullptr;
+        const TextureCache::ImageTexture* image = nullptr;
+        bool drawn = true;
+    };
+    std::vector<Source> sources(l.cmds.size());
+    for (std::size_t i = 0; i < l.cmds.size(); ++i) {
+        const DrawCmd& c = l.cmds[i];
+        Source& src = sources[i];
+        if (c.source == DrawCmd::Source::Image) {
+            const ImageInfo* image = impl.images->byId(c.imageId);
+            src.image = image ? textures.image(*image, c.needW, c.needH) : nullptr;
+            src.drawn = src.image != nullptr;
+            if (src.image) src.texture = src.image->texture;
+        } else if (c.source == DrawCmd::Source::Text) {
+            src.texture = textures.text(*impl.fonts, *c.text, c.textPixels).texture;
+            src.drawn = src.texture != nullptr;
+        }
+    }
+    std::vector<Bounds> covers;
+    std::vector<std::size_t> coveredBy(l.cmds.size(), 0);
+    if (!p.software && leaveOut) {
+        for (std::size_t i = l.cmds.size(); i-- > 0;) {
+            coveredBy[i] = covers.size();
+            if (sources[i].drawn) addCovers(l, l.cmds[i], sources[i].image, covers);
+        }
+    }
+
     SDL_RenderSetClipRect(renderer, nullptr);
     if (!l.coversScreen) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
     }
-    auto& impl = engine.impl();
     const SDL_Rect* clip = nullptr;
     SDL_BlendMode shapeBlend = SDL_BLENDMODE_INVALID;
-    for (const DrawCmd& c : l.cmds) {
+    std::vector<Bounds> above;
+    for (std::size_t i = 0; i < l.cmds.size(); ++i) {
+        const DrawCmd& c = l.cmds[i];
+        const Source& src = sources[i];
+        if (!src.drawn) continue;
         if (c.clipped != (clip != nullptr) ||
             (clip && (clip->x != c.clip.x || clip->y != c.clip.y || clip->w != c.clip.w ||
                       clip->h != c.clip.h))) {
@@ -537,18 +775,7 @@ void drawList(SDL_Renderer* renderer, TextureCache& textures, Engine& engine, co
             SDL_RenderSetClipRect(renderer, clip);
         }
         const SDL_BlendMode blend = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        SDL_Texture* tex = nullptr;
-        const std::vector<Bounds>* visible = nullptr;
-        if (c.source == DrawCmd::Source::Image) {
-            const ImageInfo* image = impl.images->byId(c.imageId);
-            const auto* it = image ? textures.image(*image, c.needW, c.needH) : nullptr;
-            if (!it) continue;
-            tex = it->texture;
-            if (!it->visible.empty()) visible = &it->visible;
-        } else if (c.source == DrawCmd::Source::Text) {
-            tex = textures.text(*impl.fonts, *c.text, c.textPixels).texture;
-            if (!tex) continue;
-        }
+        SDL_Texture* tex = src.texture;
         if (tex) {
             SDL_SetTextureBlendMode(tex, blend);
         } else if (blend != shapeBlend) {
@@ -556,12 +783,15 @@ void drawList(SDL_Renderer* renderer, TextureCache& textures, Engine& engine, co
             shapeBlend = blend;
         }
         const SDL_Vertex* v = &l.vertices[c.firstVertex];
-        if (c.quad && visible) {
-            p.visibleParts(tex, v, *visible);
-            continue;
-        }
         if (c.quad) {
-            p.quad(tex, v, c.rect);
+            above.clear();
+            for (std::size_t k = 0; k < coveredBy[i]; ++k) {
+                const Bounds b = covers[k].intersected(c.box);
+                if (b.width() > 0 && b.height() > 0) above.push_back(covers[k]);
+            }
+            const bool cells = leaveOut && src.image && !src.image->visible.empty();
+            p.parts(tex, v, c.rect, cells ? &src.image->visible : nullptr, above,
+                    src.image ? src.image->cell : 0);
             continue;
         }
         p.verts.assign(v, v + c.vertices);

@@ -1,7 +1,13 @@
 // What the renderer leaves out (off screen, under opaque covers), how it blends opaque pictures,
-// and which picture textures it keeps.
+// and which picture textures it keeps; the geometry of the parts of pictures it leaves out
+// under opaque parts of others.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "impl.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -105,6 +111,115 @@ TEST_F(DrawList, PicturesNoLiveImageShowsAreReleasedAndHiddenOnesKept) {
     again->removeSelf();
     for (int i = 0; i < 30; ++i) e().capture();
     EXPECT_EQ(e().offscreenStats().texturePixels, 0u);
+}
+
+// Which of the rectangles hold the point (at most one, for pieces that do not overlap).
+int holding(const std::vector<eng::Bounds>& rects, float x, float y) {
+    int n = 0;
+    for (const auto& r : rects) n += (x > r.xMin && x < r.xMax && y > r.yMin && y < r.yMax);
+    return n;
+}
+
+TEST(CoverGeometry, PiecesAndHolesTileThePartOnceAndBandsJoin) {
+    const eng::Bounds part{0, 0, 1, 1};
+    std::vector<eng::Bounds> out;
+    // A hole in the middle: a band above, one below, and its two sides.
+    eng::subtractRects(part, {{0.25f, 0.25f, 0.75f, 0.5f}}, out);
+    EXPECT_EQ(out.size(), 4u);
+    // Two holes side by side: above, below, and three between and beside them.
+    out.clear();
+    eng::subtractRects(part, {{0.1f, 0.25f, 0.4f, 0.5f}, {0.6f, 0.25f, 0.9f, 0.5f}}, out);
+    EXPECT_EQ(out.size(), 5u);
+    // A hole within another's rows and columns cuts the bands no further: they join.
+    out.clear();
+    eng::subtractRects(part, {{0.2f, 0.2f, 0.8f, 0.6f}, {0.3f, 0.4f, 0.5f, 0.6f}}, out);
+    EXPECT_EQ(out.size(), 4u);
+    // A hole over all of it leaves nothing; none leaves the part.
+    out.clear();
+    eng::subtractRects(part, {part}, out);
+    EXPECT_TRUE(out.empty());
+    eng::subtractRects(part, {}, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].xMax, 1);
+
+    // Random holes, overlapping one another and the part's edges: every point of the part lies
+    // in exactly one piece or in a hole, never both.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> sixteenth(0, 16);
+    for (int round = 0; round < 200; ++round) {
+        const eng::Bounds p{0.25f, 0.125f, 0.875f, 0.9375f};
+        std::vector<eng::Bounds> holes;
+        for (int i = round % 7; i >= 0; --i) {
+            float x0 = static_cast<float>(sixteenth(random)) / 16,
+                  x1 = static_cast<float>(sixteenth(random)) / 16;
+            float y0 = static_cast<float>(sixteenth(random)) / 16,
+                  y1 = static_cast<float>(sixteenth(random)) / 16;
+            const eng::Bounds h =
+                eng::Bounds{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)}
+                    .intersected(p);
+            if (h.width() > 0 && h.height() > 0) holes.push_back(h);
+        }
+        std::vector<eng::Bounds> pieces;
+        eng::subtractRects(p, holes, pieces);
+        for (int i = 0; i < 128; ++i) {
+            for (int j = 0; j < 128; ++j) {
+                // Between the sixteenths, where no edge lies.
+                const float x = (static_cast<float>(i) + 0.5f) / 128,
+                            y = (static_cast<float>(j) + 0.5f) / 128;
+                if (!p.contains(x, y)) {
+                    EXPECT_EQ(holding(pieces, x, y), 0) << round;
+                    continue;
+                }
+                const int inHoles = holding(holes, x, y) > 0 ? 1 : 0;
+                ASSERT_EQ(holding(pieces, x, y) + inHoles, 1) << round << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// A quad of w by h pixels centred at (cx, cy), turned by degrees, its corners in order.
+std::vector<SDL_Vertex> quad(float cx, float cy, float w, float h, float degrees) {
+    const float a = degrees * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
+    std::vector<SDL_Vertex> v(4);
+    const float xs[4] = {-w / 2, w / 2, w / 2, -w / 2}, ys[4] = {-h / 2, -h / 2, h / 2, h / 2};
+    for (int i = 0; i < 4; ++i)
+        v[i].position = SDL_FPoint{cx + xs[i] * c - ys[i] * s, cy + xs[i] * s + ys[i] * c};
+    return v;
+}
+
+TEST(CoverGeometry, TheHoleUnderACoverLiesWithinItOnScreenAndFillsItWhenNotTurned) {
+    const eng::Bounds cover{400, 300, 700, 480};
+    // Not turned: exactly the cover, in the quad's fractions.
+    auto flat = quad(600, 400, 1000, 800, 0);
+    eng::Bounds f = eng::inscribedRect(flat.data(), cover);
+    EXPECT_NEAR(f.xMin, 0.3f, 1e-5);
+    EXPECT_NEAR(f.xMax, 0.6f, 1e-5);
+    EXPECT_NEAR(f.yMin, 0.375f, 1e-5);
+    EXPECT_NEAR(f.yMax, 0.6f, 1e-5);
+    // Turned (upside down too), its corners on screen stay inside the cover and reach its edges.
+    for (float degrees : {0.5f, 3.f, -3.f, 20.f, 183.f}) {
+        auto v = quad(600, 400, 1400, 900, degrees);
+        f = eng::inscribedRect(v.data(), cover);
+        ASSERT_FALSE(f.empty()) << degrees;
+        eng::Bounds image = eng::Bounds::none();
+        for (auto [fx, fy] :
+             {std::pair{f.xMin, f.yMin}, {f.xMax, f.yMin}, {f.xMin, f.yMax}, {f.xMax, f.yMax}}) {
+            const float x = v[0].position.x + fx * (v[1].position.x - v[0].position.x) +
+                            fy * (v[3].position.x - v[0].position.x);
+            const float y = v[0].position.y + fx * (v[1].position.y - v[0].position.y) +
+                            fy * (v[3].position.y - v[0].position.y);
+            EXPECT_GE(x, cover.xMin - 1e-3f) << degrees;
+            EXPECT_LE(x, cover.xMax + 1e-3f) << degrees;
+            EXPECT_GE(y, cover.yMin - 1e-3f) << degrees;
+            EXPECT_LE(y, cover.yMax + 1e-3f) << degrees;
+            image = image.empty() ? eng::Bounds{x, y, x, y} : image.including(SDL_FPoint{x, y});
+        }
+        EXPECT_NEAR(image.width(), cover.width(), 1e-2f) << degrees;
+        EXPECT_NEAR(image.height(), cover.height(), 1e-2f) << degrees;
+    }
+    // Turned by 45 degrees, a square cover holds no rectangle of the quad's own axes but a point.
+    auto diagonal = quad(600, 400, 1000, 1000, 45);
+    EXPECT_TRUE(eng::inscribedRect(diagonal.data(), eng::Bounds{500, 300, 700, 500}).empty());
 }
 
 }  // namespace

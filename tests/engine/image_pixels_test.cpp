@@ -79,6 +79,38 @@ TEST(ImagePixels, VisibleCellsOfAnEmptyAndOfAFullPicture) {
     EXPECT_TRUE(eng::visibleCells(s.s, 8).empty());  // draw it whole
 }
 
+TEST(ImagePixels, OpaqueRectsKeepAOnePixelMarginJoinDownAndKeepTheLargeOnes) {
+    Surface s(64, 64);  // 8 by 8 cells of 8 pixels
+    SDL_FillRect(s.s, nullptr, 0xFF102030);
+    auto all = eng::opaqueRects(s.s, 8, 2, 8);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_FLOAT_EQ(all[0].xMin, 0);
+    EXPECT_FLOAT_EQ(all[0].yMin, 0);
+    EXPECT_FLOAT_EQ(all[0].xMax, 1);
+    EXPECT_FLOAT_EQ(all[0].yMax, 1);
+    // A pixel not quite opaque at the right edge of cell (1, 1): filtering reaches it from cell
+    // (2, 1) too. Row 0 alone, and the parts of row 1 beside the two cells, are too thin to keep;
+    // rows 2 to 7 join into one.
+    s.at(15, 10) = 0xFE102030;
+    auto rects = eng::opaqueRects(s.s, 8, 2, 8);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_FLOAT_EQ(rects[0].xMin, 0);
+    EXPECT_FLOAT_EQ(rects[0].xMax, 1);
+    EXPECT_FLOAT_EQ(rects[0].yMin, 16.f / 64);
+    EXPECT_FLOAT_EQ(rects[0].yMax, 1);
+    // One cell thick is enough: row 0 and the right part of row 1 are kept too, largest first.
+    rects = eng::opaqueRects(s.s, 8, 1, 8);
+    ASSERT_EQ(rects.size(), 4u);
+    EXPECT_FLOAT_EQ(rects[0].yMin, 16.f / 64);
+    EXPECT_FLOAT_EQ(rects[1].yMax, 8.f / 64);   // row 0, 8 cells
+    EXPECT_FLOAT_EQ(rects[2].xMin, 24.f / 64);  // row 1 from cell 3, 5 cells
+    EXPECT_FLOAT_EQ(rects[3].xMax, 8.f / 64);   // row 1, cell 0
+    EXPECT_EQ(eng::opaqueRects(s.s, 8, 1, 2).size(), 2u);
+    // A picture with no pixel fully opaque has no opaque part.
+    SDL_FillRect(s.s, nullptr, 0xFE102030);
+    EXPECT_TRUE(eng::opaqueRects(s.s, 8, 1, 8).empty());
+}
+
 TEST(ImagePixels, HeadersGiveSizeAndOpacity) {
     const auto dir = testing_support::freshDir("headers");
     struct Case {
