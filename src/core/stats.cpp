@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app.h"
+#include "classkit.h"
 #include "core/profile.h"
 #include "engine/engine.h"
 
@@ -421,6 +422,7 @@ void startLesson(const std::string& activityKey) {
 }
 
 void addStat(const std::string& activityKey, const std::string& result) {
+    classkit::countAnswer(result);  // a classroom plan counts every answer, whatever the activity
     auto& s = st();
     if (!s.db) return;
     const char* update = result == "correct"
