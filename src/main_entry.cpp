@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     config.documentsDir =
         options.documents.empty() ? eng::Files::defaultDocumentsDir() : options.documents;
     config.verbose = options.verbose;
+    config.frameLog = options.frameLog;
 
     try {
         eng::Engine engine(config);

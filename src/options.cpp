@@ -30,7 +30,8 @@ std::string usage() {
            "  --platform NAME:VERSION\n"
            "                    take the operating system to be NAME at VERSION (iOS:12.4 tries\n"
            "                    the tablet builds; default: the real system)\n"
-           "  --verbose         log to standard error\n";
+           "  --verbose         log to standard error\n"
+           "  --frame-log FILE  write the time and cost of every frame to FILE (for tools/perf)\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -49,6 +50,9 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.help = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--frame-log") {
+            if (!value(v)) return false;
+            o.frameLog = v;
         } else if (a == "--script") {
             if (!value(v)) return false;
             if (v.empty()) {

@@ -20,7 +20,8 @@ struct Options {
     // --platform NAME:VERSION: what the program takes the operating system and its version to be
     // (the platform stand-in, for trying the tablet builds on the desktop); empty: the real ones
     std::string platformName, platformVersion;
-    bool verbose = false;  // --verbose
+    bool verbose = false;            // --verbose
+    std::filesystem::path frameLog;  // --frame-log FILE: a line of timings per frame
     bool help = false;
 };
 
