@@ -70,9 +70,8 @@ void Homophones::buildRound() {
     addTile(words[0], m.screenMiddleX + kTileDx, m.screenMiddleY + kTileDy);
     addTile(words[1], m.screenMiddleX - kTileDx, m.screenMiddleY + kTileDy);
     panelToFront();
-    eng::engine().log("homophones: sentence " + std::to_string(sentence() + 1) + ", \"" +
-                      row.word1 + "\" " + (blank == 2 ? "then \"" + row.word2 + "\"" : "only") +
-                      ", tile \"" + words[0] + "\" on the right");
+    eng::engine().log("homophones: sentence " + std::to_string(sentence() + 1));
+    logRound();
 }
 
 void Homophones::showFilled(sentence_drag::Target& target) {

@@ -107,6 +107,13 @@ void Punctuation::buildRound() {
     eng::engine().log("punctuation: sentence " + std::to_string(sentence() + 1) + ", " +
                       (mode_ == Mode::Capitals ? "capitals" : "marks") + ", " +
                       std::to_string(needed_) + " to find");
+    logRound();
+    for (const auto& w : capitals_) {
+        auto b = w.area->contentBounds();
+        eng::engine().log(
+            "punctuation: word \"" + w.origText + "\" at " +
+            sentence_drag::fromMiddle({(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}));
+    }
     gx::sayWords({mode_ == Mode::Capitals ? kCapitalsClip : kMarksClip});
 }
 

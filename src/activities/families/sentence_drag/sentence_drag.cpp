@@ -1,6 +1,8 @@
 #include "activities/families/sentence_drag/sentence_drag.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "app.h"
 #include "gx/particles.h"
@@ -101,6 +103,25 @@ void SentenceDrag::addTile(const std::string& text, float x, float y) {
         return s->touchTile(i, e);
     };
     tiles_.push_back(std::move(tile));
+}
+
+std::string fromMiddle(eng::Point p) {
+    const Metrics& m = g().metrics;
+    auto part = [](float d) {
+        const long n = std::lround(d);
+        return std::string("c") + (n < 0 ? "-" : "+") + std::to_string(std::labs(n));
+    };
+    return part(p.x - m.screenMiddleX) + " " + part(p.y - m.screenMiddleY);
+}
+
+void SentenceDrag::logRound() const {
+    if (!eng::engine().verbose()) return;
+    for (std::size_t i = 0; i < targets_.size(); ++i)
+        eng::engine().log(activityKey() + ": target " + std::to_string(i + 1) + " wants \"" +
+                          targets_[i].expects + "\" at " + fromMiddle(centre(*targets_[i].token)));
+    for (const auto& t : tiles_)
+        eng::engine().log(activityKey() + ": tile \"" + t.text + "\" at " +
+                          fromMiddle(t.object->parent()->localToContent(t.origX, t.origY)));
 }
 
 eng::Point SentenceDrag::centre(const eng::Object& o) const {

@@ -103,6 +103,9 @@ struct Tile {
     bool used = false;           // it filled a target
 };
 
+// "c+12 c-75": a point of the screen as a replay script writes it, counted from the middle.
+std::string fromMiddle(eng::Point p);
+
 // The no-repeat draw: a row index from 0 to rows - 1 other than previous (-1: none), uniform.
 // With a single row that row is drawn again; with none, -1. Never draws twice.
 int drawSentence(int rows, int previous);
@@ -132,6 +135,9 @@ class SentenceDrag : public ActivityScene {
     void addTarget(std::size_t index, const std::string& expects);
     // A tile carrying text at its tray place (x, y).
     void addTile(const std::string& text, float x, float y);
+    // Writes where each target and tile stands, from the screen's middle, to the developer's log
+    // (for replays).
+    void logRound() const;
     // Called when every target of the sentence is filled (or, in a mode without tiles, by the
     // member when its own goal is reached). Only while the scene plays.
     void sentenceSolved();
