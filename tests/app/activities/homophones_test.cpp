@@ -308,6 +308,17 @@ TEST_F(HomophonesTest, ASolvedSentenceHidesTheTeachingPanelUntilTheNextSentence)
         << "still above the new sentence's words and tiles";
 }
 
+TEST_F(HomophonesTest, LeavingDuringTheWaitAfterASolveStartsNoSentence) {
+    auto h = homophones({kInside, kOpening});
+    solve(*h);
+    const int round = h->round();
+    e().scenes().gotoScene("selectLevel", {eng::Effect::CrossFade, 500});
+    advance(8000);
+    EXPECT_EQ(h->round(), round) << "the wait's timer finds the scene gone";
+    EXPECT_EQ(e().scenes().currentName(), "selectLevel");
+    EXPECT_EQ(sessions(), (Rows{"homophones|1|0"}));
+}
+
 TEST_F(HomophonesTest, TheNextSentenceNeverRepeatsTheOneJustSolved) {
     auto h = homophones({kInside, kOpening, kLine2, kTwo});
     int previous = h->sentence();
