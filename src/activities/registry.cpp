@@ -4,6 +4,8 @@
 
 #include "activities/catalog.h"
 #include "activities/geometry/geometry.h"
+#include "activities/homophones/homophones.h"
+#include "activities/punctuation/punctuation.h"
 #include "activities/standin.h"
 #include "engine/engine.h"
 
@@ -19,6 +21,8 @@ std::shared_ptr<eng::Scene> make() {
 // One line per built activity.
 constexpr BuiltActivity kBuilt[] = {
     {"geometry", make<geometry::Geometry>},
+    {"homophones", make<homophones::Homophones>},
+    {"punctuation", make<punctuation::Punctuation>},
 };
 
 }  // namespace

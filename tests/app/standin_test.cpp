@@ -62,22 +62,22 @@ TEST_F(StandInTest, EveryActivityKeyHasAScene) {
 }
 
 TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
-    auto a = go("homophones");
+    auto a = go("reading");
     ASSERT_TRUE(a);
-    EXPECT_EQ(sessions(), (Rows{"homophones|0|0"})) << "played on create";
+    EXPECT_EQ(sessions(), (Rows{"reading|0|0"})) << "played on create";
     EXPECT_EQ(a->round(), 1);
     EXPECT_TRUE(a->isShown());
 
     e().audio().clearPlayed();
     press(*a->rightButton());
-    EXPECT_EQ(sessions(), (Rows{"homophones|1|0"}));
+    EXPECT_EQ(sessions(), (Rows{"reading|1|0"}));
     EXPECT_TRUE(a->roundOver());
     ASSERT_FALSE(e().audio().played().empty());
     EXPECT_EQ(e().audio().played().back().path.rfind("voices/", 0), 0u)
         << "answered with a praise clip";
     press(*a->wrongButton());  // the round is decided: nothing
     press(*a->rightButton());
-    EXPECT_EQ(sessions(), (Rows{"homophones|1|0"}));
+    EXPECT_EQ(sessions(), (Rows{"reading|1|0"}));
 
     advance(StandIn::kAnswerPause - 160 - 60);  // the two taps took 160 ms
     EXPECT_EQ(a->round(), 1);
@@ -85,7 +85,7 @@ TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
     EXPECT_EQ(a->round(), 2);
     EXPECT_TRUE(shows(*a->view(), "Round 2"));
     press(*a->wrongButton());
-    EXPECT_EQ(sessions(), (Rows{"homophones|1|1"}));
+    EXPECT_EQ(sessions(), (Rows{"reading|1|1"}));
 }
 
 TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
@@ -137,7 +137,7 @@ TEST_F(StandInTest, SpellingMakesItsExitButtonAlreadyWhenItBeginsToShow) {
     EXPECT_TRUE(spelling->isShown());
 
     e().scenes().gotoScene("selectLevel");
-    e().scenes().gotoScene("punctuation", {eng::Effect::CrossFade, 500});
+    e().scenes().gotoScene("earth", {eng::Effect::CrossFade, 500});
     auto other = std::dynamic_pointer_cast<StandIn>(e().scenes().current());
     EXPECT_FALSE(other->exitButton()) << "the others make it in show did";
     advance(520);
