@@ -3,7 +3,10 @@
 #include <string>
 
 #include "activities/catalog.h"
+#include "activities/electricity/electricity.h"
 #include "activities/geometry/geometry.h"
+#include "activities/magnets/magnets.h"
+#include "activities/moon/moon.h"
 #include "activities/standin.h"
 #include "engine/engine.h"
 
@@ -19,6 +22,9 @@ std::shared_ptr<eng::Scene> make() {
 // One line per built activity.
 constexpr BuiltActivity kBuilt[] = {
     {"geometry", make<geometry::Geometry>},
+    {"magnets", make<magnets::Magnets>},
+    {"electricity", make<electricity::Electricity>},
+    {"moon", make<moon::Moon>},
 };
 
 }  // namespace
