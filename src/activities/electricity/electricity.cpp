@@ -171,6 +171,11 @@ void Electricity::circuitDropRound() {
         tile.wordFollows = false;  // it lies inside the tile and moves with it
         tile.accepted = i == 0;
         tile.trayScale = kTrayScale;
+        eng::engine().log("electricity: the " + std::string(i == 0 ? "asked" : "other") +
+                          " tile \"" + std::string(objectName(kind, number)) + "\" at (" +
+                          std::to_string(int(group->x)) + ", " + std::to_string(int(group->y)) +
+                          ") goes to (" + std::to_string(int(cx)) + ", " + std::to_string(int(cy)) +
+                          ")");
         drag().addTile(std::move(tile));
         science::DragLabel::popIn(group, kTrayScale);
         science::DragLabel::popIn(name, 1);

@@ -93,6 +93,9 @@ void Magnets::attractPickRound() {
         auto picture = roundObject(eng::newImageButton(view(), o));
         picture->fields.set("mag", mag);
         picks_.push_back({picture, mag, false});
+        eng::engine().log("magnets: the picture " + path + (mag ? " (iron)" : " (not iron)") +
+                          " at (" + std::to_string(int(o.x)) + ", " + std::to_string(int(o.y)) +
+                          ")");
     }
 }
 

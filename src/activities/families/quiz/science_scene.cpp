@@ -102,6 +102,9 @@ void ScienceScene::makeChoices(const std::vector<Choice>& choices, const ButtonL
         o.fontSize = fit.size;
         o.emboss = true;
         o.onRelease = [run = guarded([this, i] { choose(i); })](eng::TouchEvent&) { run(); };
+        eng::engine().log(activityKey() + ": the " + (c.correct ? "right" : "wrong") +
+                          " choice \"" + c.label + "\" at (" + std::to_string(int(c.x)) + ", " +
+                          std::to_string(int(c.y)) + ")");
         ChoiceButton b;
         b.button = roundObject(eng::newImageButton(view(), o));
         b.correct = c.correct;
@@ -207,15 +210,12 @@ void ScienceScene::quizRound() {
             c.x = m.screenMiddleX + row::kButtonStep * places[i];
             c.y = m.screenBottom - row::kButtonsAbove;
         }
-        if (c.correct)
-            eng::engine().log(activityKey() + ": quiz row " + std::to_string(quizIndex_) +
-                              ", the answer \"" + c.what + "\" is button " +
-                              std::to_string(static_cast<int>(places[i] + 2.5f)) + " of 4");
         choices.push_back(std::move(c));
     }
     ButtonLook look;
     if (stackedLayout)
         look = {stacked::kButton, stacked::kButtonW, stacked::kButtonH, stacked::kLabelSize};
+    eng::engine().log(activityKey() + ": quiz row " + std::to_string(quizIndex_));
     makeChoices(choices, look, false, [this](std::size_t i) { quizAnsweredRight(i); });
 }
 
