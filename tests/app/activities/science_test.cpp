@@ -431,6 +431,32 @@ TEST_F(ScienceTest, AQuizFileWithoutRowsPassesOverTheQuizSlots) {
     }
 }
 
+TEST_F(ScienceTest, AChoiceRoundOfPicturesJudgesLikeTheQuiz) {
+    // A member's own choice of pictures without labels (as the Earth's volcano types).
+    auto s = enter<Fixture>("earth");
+    s->clearRound();
+    std::vector<std::size_t> rights;
+    std::vector<sci::Choice> choices(2);
+    choices[0] = {"", "shield", true, 400, 400, "images/moon/fullmoon.png"};
+    choices[1] = {"", "strato", false, 800, 400, "images/moon/newmoon.png"};
+    s->makeChoices(choices, {.w = 300, .h = 300}, true,
+                   [&](std::size_t i) { rights.push_back(i); });
+    ASSERT_EQ(s->choices().size(), 2u);
+    EXPECT_EQ(s->choices()[0].button->normalImage().path(), "images/moon/fullmoon.png");
+    EXPECT_EQ(s->choices()[1].button->normalImage().path(), "images/moon/newmoon.png");
+    EXPECT_EQ(s->choices()[0].button->label(), "");
+    e().audio().clearPlayed();
+    choose(*s, 1);
+    EXPECT_FALSE(s->choices()[1].button->isVisible);
+    EXPECT_EQ(lastSession(), "earth|0|1");
+    EXPECT_EQ(played("sounds/click.mp3"), 1);
+    EXPECT_EQ(played("voices/general/"), 1);
+    EXPECT_TRUE(rights.empty());
+    choose(*s, 0);
+    EXPECT_EQ(rights, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(lastSession(), "earth|0|1") << "the member records its own right answer";
+}
+
 // ---- The drag tiles ----------------------------------------------------------------------------
 
 TEST_F(ScienceTest, ADropBelowTheRadiusSnapsAndCountsAndEveryOtherDropGoesHome) {
@@ -590,6 +616,28 @@ TEST_F(ScienceTest, NoTileCanBeGrabbedOnceTheRoundIsDecided) {
     }
     EXPECT_EQ(sessions(), after) << "a drag after the solve records nothing";
     EXPECT_EQ(playedSince(from, "sounds/"), 0) << "nor plays anything";
+}
+
+TEST_F(ScienceTest, ATileHeldByAnotherFingerWhenTheRoundIsDecidedCountsNothing) {
+    auto s = enter<el::Electricity>("electricity");
+    toKind(*s, el::kCircuitDrop);
+    advance(500);
+    std::shared_ptr<const sci::DragTile> right, other;
+    for (auto& t : s->drag().tiles()) (t->accepted ? right : other) = t;
+    auto goal = right->goal.get();
+    // Finger 1 holds a wrong object over the square while finger 0 drops the right one.
+    auto held = centreOf(*other->object.get());
+    e().touch(1, eng::Phase::Began, held.x, held.y);
+    e().touch(1, eng::Phase::Moved, held.x + goal->x - other->object.get()->x,
+              held.y + goal->y - other->object.get()->y);
+    dragTileTo(*right, goal->x, goal->y);
+    ASSERT_TRUE(s->roundOver());
+    e().touch(1, eng::Phase::Ended, held.x + goal->x - other->object.get()->x,
+              held.y + goal->y - other->object.get()->y);
+    EXPECT_EQ(lastSession(), "electricity|1|0") << "no wrong drop after the solve";
+    advance(350);
+    EXPECT_FLOAT_EQ(other->object.get()->x, other->origX) << "it went home";
+    EXPECT_FALSE(other->placed);
 }
 
 // ---- Name and definition clips

@@ -240,6 +240,13 @@ void DragLabel::drop(DragTile& tile) {
     auto object = tile.object.get();
     auto goal = tile.goal.get();
     if (!object) return;
+    if (scene_.roundOver()) {
+        // Grabbed by another finger before the round was decided: it goes home, counting nothing.
+        moveTo(object, tile.origX, tile.origY, kBackMs, tile.trayScale);
+        if (auto word = tile.word.get(); word && tile.wordFollows)
+            moveTo(word, tile.origX, tile.origY, kBackMs);
+        return;
+    }
     if (goal && tile.accepted &&
         gx::distanceBetween(object->x, object->y, goal->x, goal->y) < rules_.radius)
         rightDrop(tile, *object, *goal);

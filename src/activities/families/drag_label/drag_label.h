@@ -36,6 +36,8 @@
 //     onSolved runs and the scene's finishRound waits the rules' delay.
 //     Any other drop (a tap, the wrong goal, too far, a tile not accepted) records "wrong", plays
 //     "spring" and sends the tile back to its tray place (and tray scale) in 300 ms (out-back).
+//     A tile that a second finger still holds when the round is decided goes back to the tray
+//     when it is let go, and records nothing.
 //
 // playDefinition(name): the key is the name in lower case; a definition clip still playing and
 // the newest name clip still playing are stopped; the definition clip under the key plays on a

@@ -88,9 +88,10 @@ void ScienceScene::makeChoices(const std::vector<Choice>& choices, const ButtonL
     for (std::size_t i = 0; i < choices.size(); ++i) {
         const Choice& c = choices[i];
         const gx::LabelFit fit =
-            gx::fitLabel(c.label, gx::kFont, look.labelSize, labelRoom(look.w));
+            c.label.empty() ? gx::LabelFit{look.labelSize, 0, true}
+                            : gx::fitLabel(c.label, gx::kFont, look.labelSize, labelRoom(look.w));
         eng::ImageButtonOptions o;
-        o.image = std::string(look.image);
+        o.image = c.image.empty() ? std::string(look.image) : c.image;
         o.width = look.w;
         o.height = look.h;
         o.pressedWidth = look.w * kPressedScale;

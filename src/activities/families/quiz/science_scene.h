@@ -37,9 +37,22 @@
 //   explanation replaces the question (stacked: with a praise clip then), and the next round comes
 //   ScienceMember::quizWait later. A release once the round is decided does nothing.
 //
-// Choice rounds of a member's own (which phase, charge count, attract-or-repel, ...) make their
-// answer buttons with makeChoices: a wrong choice does what a wrong quiz answer does, the right
-// one calls the member's own step.
+// Choice rounds of a member's own (which phase, charge count, attract-or-repel, the Earth's
+// volcano types, weather's symbol or tool) make their answer buttons with makeChoices (labelled
+// buttons, or pictures of their own: Choice::image), usually placed by choicesInRow: a wrong
+// choice does what a wrong quiz answer does, the right one calls the member's step, which
+// begins with decideChoice and then does the member's own (records "correct", earns, moves the
+// quiz on where the member does, slides the button with slideChoice, speaks, waits with
+// nextGameAfter or after).
+//
+// A member's own values and steps, and where each goes:
+//   frame facts, layout, content file, schedule, quiz wait, definition clips: ScienceMember;
+//   the round kinds of the schedule: buildOwnRound, their state reset in ownRoundCleared;
+//   a label round: drag().labelRound(LabelRound) (drag_label.h); a drag round of its own
+//     builder: drag().newGoal / newLabelTile / newLabel / addTile, setNeededCount, setRules
+//     (DragRules: grab extras, radius, rest offset, success sound, particles, definitions, slide,
+//     finish delay, and the hooks onRightDrop and onSolved for what only that member does);
+//   its own sounds: FrameFacts::createSounds or willSounds (released on hide by the frame).
 //
 // finishRound(delay) ends a solved interactive round: decides it, earns 1 point and calls
 // nextGame delay ms later. Every delayed step holds the scene weakly and runs only while it plays
@@ -120,10 +133,11 @@ constexpr float labelRoom(float buttonW) {
 
 // One answer of a choice round, placed.
 struct Choice {
-    std::string label;  // as shown
+    std::string label;  // as shown; empty: a picture button without a label
     std::string what;   // the answer it stands for
     bool correct = false;
     float x = 0, y = 0;
+    std::string image;  // its own picture (the Earth's volcanoes); empty: the look's
 };
 
 // An answer button on the screen.
