@@ -122,7 +122,7 @@ TEST_F(ScienceContent, TheMembersOwnLabelsFitTheirButtonsAndTiles) {
     namespace el = app::activities::electricity;
     namespace mag = app::activities::magnets;
     for (const auto& p : moon::kMoonPhases) {
-        expectFits("moon tile", std::string(p.name), moon::kTileLabelSize, sci::kGoalW - 16);
+        expectFits("moon tile", std::string(p.name), moon::kTileLabelSize, sci::kTileLabelRoom);
         expectFits("moon choice", std::string(p.name), moon::kChoiceLabelSize,
                    sci::labelRoom(sci::row::kButtonW));
     }

@@ -5,6 +5,7 @@
 
 #include "activities/families/quiz/science_scene.h"
 #include "app.h"
+#include "gx/label_fit.h"
 #include "gx/particles.h"
 #include "gx/text.h"
 #include "gx/util.h"
@@ -137,7 +138,8 @@ void DragLabel::labelRound(const LabelRound& round) {
         const float y = inTray ? round.trayY : goalY;
         auto object = newLabelTile(x, y);
         const std::string text = round.labelFirstUpper ? gx::firstToUpper(part.name) : part.name;
-        auto label = newLabel(text, round.labelSize, x, y);
+        const float size = gx::fitLabel(text, gx::kFont, round.labelSize, kTileLabelRoom).size;
+        auto label = newLabel(text, size, x, y);
 
         DragTile tile;
         tile.what = part.what();

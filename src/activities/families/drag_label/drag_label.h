@@ -15,7 +15,8 @@
 // above the number of tray places, its tile in the tray at screenMiddleX + trayStep * place i on
 // the tray line; the other parts are shown on their goals from the start (placed, never dragged,
 // never counted). So neededCount is the number of tray places, and which parts are dragged
-// changes from round to round. Tiles and labels pop in from scale 0.01 in 400 ms (out-back).
+// changes from round to round. Tiles and labels pop in from scale 0.01 in 400 ms (out-back). A
+// label too wide for its tile is drawn smaller (kTileLabelRoom, gx/label_fit.h).
 //
 // A tile (DragTile), whatever its round:
 //   - no tile can be grabbed once it is placed or once the round is decided (roundOver): so a
@@ -133,6 +134,8 @@ struct LabelRound {
 
 // Sizes in design units, times in ms.
 inline constexpr float kGoalW = 210, kGoalH = 62, kGoalRadius = 10, kGoalStroke = 3;
+// The room of a label on a default tile (a label too wide is drawn smaller: gx/label_fit.h).
+inline constexpr float kTileLabelRoom = kGoalW - 16;
 inline constexpr eng::Color kTileColour{0.3804f, 0.7529f, 0.9216f, 1};
 inline constexpr float kLabelShadow = 2;
 inline constexpr double kPopMs = 400, kBackMs = 300, kSlideDownMs = 350;
