@@ -46,12 +46,13 @@ def bar():
 
 
 def horseshoe():
-    # 264 by 299.5, opening downward: an arch round (132, 120) with an outer radius of 106 and an
+    # 264 by 299.5, opening downward: an arch round (132, 150) with an outer radius of 106 and an
     # inner one of 42, so that each leg is 64 wide with its middle 74 from the picture's middle;
     # the legs run down to the bottom, where silver caps hold the letters' places (58, 265.75)
-    # and (206, 265.75).
+    # and (206, 265.75). The arch's top stays 44 below the picture's top edge, so that the
+    # picker's magnet, drawn with its middle 120 below the screen's top, shows whole.
     w, h = 264, 299.5
-    cx, cy, ro, ri = 132, 120, 106, 42
+    cx, cy, ro, ri = 132, 150, 106, 42
     end = 294
     shape = (f"M{cx - ro},{end} V{cy} A{ro},{ro} 0 0 1 {cx + ro},{cy} V{end} H{cx + ri} "
              f"V{cy} A{ri},{ri} 0 0 0 {cx - ri},{cy} V{end} Z")
