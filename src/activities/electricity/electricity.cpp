@@ -125,11 +125,12 @@ void Electricity::circuitDropRound() {
     const float cx = m.screenMiddleX, cy = m.screenMiddleY - kCircuitAbove;
     auto goal =
         roundObject(gx::newImageAt(view(), "images/dotted.png", kGoalSize, kGoalSize, cx, cy));
+    // The circuit has a gap, so its bulb is dark until a conductor closes it.
     auto lit = roundObject(
         gx::newImageAt(view(), "images/electricity/circuit_c.png", kCircuitW, kCircuitH, cx, cy));
     auto dark = roundObject(
         gx::newImageAt(view(), "images/electricity/circuit_i.png", kCircuitW, kCircuitH, cx, cy));
-    dark->alpha = 0;
+    lit->alpha = 0;
     goal_ = goal;
     lit_ = lit;
     dark_ = dark;
@@ -187,9 +188,9 @@ void Electricity::circuitSolved(DragTile& tile) {
     if (auto goal = goal_.get()) goal->alpha = 0;
     if (auto name = tile.word.get()) name->alpha = 0;
     gx::stopSFX();
-    if (asked_ == 'i') {
-        if (auto dark = dark_.get()) dark->alpha = 1;
-        if (auto lit = lit_.get()) lit->alpha = 0;
+    if (asked_ == 'c') {  // the circuit is closed: the bulb lights up
+        if (auto lit = lit_.get()) lit->alpha = 1;
+        if (auto dark = dark_.get()) dark->alpha = 0;
     }
     gx::sayWords({asked_ == 'i' ? "electricity/yes_ins" : "electricity/yes_con"});
 }

@@ -10,11 +10,12 @@
 // later.
 //
 // The circuit drop (a drag round of its own builder, drag_label/drag_label.h): a circuit with a
-// lit bulb and a gap, a dotted square under the gap, and four objects in the tray: one of the
-// kind asked (a conductor that keeps the bulb lit, or an insulator that puts it out) and three of
-// the other kind. Only the asked object dropped below 120 units from the square's centre is taken:
-// it rests 60 below the centre, the square and its name vanish, every clip stops, the bulb goes
-// dark for an insulator, its voice explains why, and the next round comes 6800 ms later.
+// gap, so its bulb is dark, a dotted square under the gap, and four objects in the tray: one of
+// the kind asked (a conductor that turns the bulb on, or an insulator that keeps it off) and three
+// of the other kind. Only the asked object dropped below 120 units from the square's centre is
+// taken: it rests 60 below the centre, the square and its name vanish, every clip stops, the bulb
+// lights up for a conductor and stays dark for an insulator, its voice explains why, and the next
+// round comes 6800 ms later.
 #pragma once
 
 #include <array>

@@ -936,6 +936,11 @@ TEST_F(ScienceTest, TheCircuitTakesOnlyTheAskedObjectWithinItsRadius) {
         ASSERT_TRUE(right);
         auto goal = right->goal.get();
         EXPECT_FLOAT_EQ(goal->y, app::g().metrics.screenMiddleY - 160);
+        auto lit = testing_support::imageOf(*s->view(), "images/electricity/circuit_c.png");
+        auto dark = testing_support::imageOf(*s->view(), "images/electricity/circuit_i.png");
+        ASSERT_TRUE(lit && dark);
+        EXPECT_EQ(lit->alpha, 0) << "a circuit with a gap: its bulb is dark";
+        EXPECT_EQ(dark->alpha, 1);
 
         // A wrong object on the square, and the right one exactly 120 away: both go back.
         for (auto& t : tiles)
@@ -957,9 +962,7 @@ TEST_F(ScienceTest, TheCircuitTakesOnlyTheAskedObjectWithinItsRadius) {
         EXPECT_FLOAT_EQ(right->object.get()->y, goal->y + 60);
         EXPECT_EQ(goal->alpha, 0);
         EXPECT_EQ(right->word.get()->alpha, 0);
-        auto lit = testing_support::imageOf(*s->view(), "images/electricity/circuit_c.png");
-        auto dark = testing_support::imageOf(*s->view(), "images/electricity/circuit_i.png");
-        EXPECT_EQ(lit->alpha, asked == 'c' ? 1 : 0);
+        EXPECT_EQ(lit->alpha, asked == 'c' ? 1 : 0) << "a conductor closes the circuit";
         EXPECT_EQ(dark->alpha, asked == 'c' ? 0 : 1);
         EXPECT_EQ(
             played(asked == 'c' ? "voices/electricity/yes_con" : "voices/electricity/yes_ins"), 1);
