@@ -3,9 +3,12 @@
 #include <string>
 
 #include "activities/catalog.h"
+#include "activities/electricity/electricity.h"
 #include "activities/geometry/geometry.h"
 #include "activities/homophones/homophones.h"
 #include "activities/punctuation/punctuation.h"
+#include "activities/magnets/magnets.h"
+#include "activities/moon/moon.h"
 #include "activities/standin.h"
 #include "engine/engine.h"
 
@@ -23,6 +26,9 @@ constexpr BuiltActivity kBuilt[] = {
     {"geometry", make<geometry::Geometry>},
     {"homophones", make<homophones::Homophones>},
     {"punctuation", make<punctuation::Punctuation>},
+    {"magnets", make<magnets::Magnets>},
+    {"electricity", make<electricity::Electricity>},
+    {"moon", make<moon::Moon>},
 };
 
 }  // namespace

@@ -91,10 +91,10 @@ TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
 TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
     auto first = go("graphs");
     press(*first->rightButton());  // its next round is due in 1500 ms
-    auto second = go("moon");      // graphs hides but stays loaded
+    auto second = go("weather");   // graphs hides but stays loaded
     ASSERT_TRUE(first && second);
     ASSERT_TRUE(e().scenes().isLoaded("graphs"));
-    app::core::lesson::plan() = {{"moon", 5, 0}};
+    app::core::lesson::plan() = {{"weather", 5, 0}};
     app::core::lesson::idx() = 1;
 
     app::g().nextGame();
@@ -108,7 +108,7 @@ TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
     press(*second->rightButton());
     app::core::lesson::plan().clear();
     e().scenes().gotoScene("selectLevel");  // left during the pause: the menu removes both
-    EXPECT_FALSE(e().scenes().isLoaded("moon"));
+    EXPECT_FALSE(e().scenes().isLoaded("weather"));
     advance(StandIn::kAnswerPause + 100);  // the pending timer finds the scene gone
     app::g().nextGame();                   // and the hook does nothing
     EXPECT_EQ(second->round(), 2);
@@ -199,7 +199,7 @@ TEST_F(StandInTest, OnlyTheFifteenActivitiesWithSlidesBuildATeachingPanel) {
         bool panel;
     };
     for (const Case c : {Case{"reading", false}, Case{"wordprobs", false}, Case{"spelling", true},
-                         Case{"magnets", true}}) {
+                         Case{"weather", true}}) {
         SCOPED_TRACE(c.key);
         auto a = go(c.key);
         advance(StandIn::kPanelDelay + 100);
@@ -247,9 +247,9 @@ TEST_F(StandInRewardTest, RightAnswersEarnPointsAndAFullLevelBringsTheRewardFirs
 
 TEST_F(StandInRewardTest, PointsLeftAboveALevelGiveTheRewardOnEnteringAndCountNoPlanRound) {
     app::fileHandler::setValue("exp_1", "12.5");
-    app::core::lesson::plan() = {{"moon", 5, 0}};
+    app::core::lesson::plan() = {{"weather", 5, 0}};
     app::core::lesson::idx() = 1;
-    auto a = go("moon");
+    auto a = go("weather");
     EXPECT_TRUE(rewardScreen());
     EXPECT_EQ(a->round(), 0);
     EXPECT_DOUBLE_EQ(points(), 0);
