@@ -5,6 +5,7 @@
 #include "activities/catalog.h"
 #include "activities/geometry/geometry.h"
 #include "activities/standin.h"
+#include "activities/wordprobs/wordprobs.h"
 #include "engine/engine.h"
 
 namespace app::activities {
@@ -19,6 +20,7 @@ std::shared_ptr<eng::Scene> make() {
 // One line per built activity.
 constexpr BuiltActivity kBuilt[] = {
     {"geometry", make<geometry::Geometry>},
+    {"wordprobs", make<wordprobs::WordProbs>},
 };
 
 }  // namespace
