@@ -4,6 +4,7 @@
 
 #include "activities/catalog.h"
 #include "activities/geometry/geometry.h"
+#include "activities/graphs/graphs.h"
 #include "activities/standin.h"
 #include "activities/wordprobs/wordprobs.h"
 #include "engine/engine.h"
@@ -20,6 +21,7 @@ std::shared_ptr<eng::Scene> make() {
 // One line per built activity.
 constexpr BuiltActivity kBuilt[] = {
     {"geometry", make<geometry::Geometry>},
+    {"graphs", make<graphs::Graphs>},
     {"wordprobs", make<wordprobs::WordProbs>},
 };
 

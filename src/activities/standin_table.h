@@ -19,11 +19,10 @@ inline constexpr std::string_view kMathBackdrop = "images/core/bg.jpg";
 inline constexpr std::string_view kLanguageBackdrop = "images/bg/fade_orange.jpg";
 inline constexpr std::string_view kScienceBackdrop = "images/bg/fade_green.jpg";
 
-inline constexpr std::array<StandInFacts, 16> kStandInFacts{{
+inline constexpr std::array<StandInFacts, 15> kStandInFacts{{
     {"fractions", kMathBackdrop, 0, false},
     {"patterns", kMathBackdrop, 0, false},
     {"remainders", kMathBackdrop, 100, false},
-    {"graphs", kMathBackdrop, 0, false},
     {"homophones", kLanguageBackdrop, 0, false},
     {"punctuation", kLanguageBackdrop, 0, false},
     {"reading", kLanguageBackdrop, 0, false},
