@@ -27,7 +27,7 @@ std::shared_ptr<gx::CustomText> Graphs::chartQuestionText() {
     auto q = roundObject(gx::makeCustomText(chartQuestion(chart_.context, chart_.total), gx::kFont,
                                             kQuestionSize, kQuestionShadow, std::nullopt, view()));
     q->x = m.screenMiddleX;
-    q->y = m.screenTop + kTitleDown + q->height() / 2;
+    q->y = m.screenTop + kTitleDown + mainHeight(*q) / 2;
     question_ = q;
     eng::engine().log("graphs: round " + std::to_string(round()) + ", the " +
                       (chart_.type == 2 ? "pictograph" : "bar chart") + ", the answer is button " +
@@ -47,13 +47,13 @@ void Graphs::pictographRound() {
     const std::string icon(factsOf(chart_.context).icon);
 
     // The key, midway between the question and the picture: one icon is worth k.
-    const float keyY = (q->y + q->height() / 2 + top) / 2;
+    const float keyY = (q->y + mainHeight(*q) / 2 + top) / 2;
     auto keyIcon = roundObject(
         gx::newImageAt(view(), icon, kKeyIconW, kKeyIconH, m.screenMiddleX - kKeyLeft, keyY));
     keyIcon->setScale(kKeyIconScale);
     auto key = roundObject(
         chartText(view(), pictographKey(chart_.context, chart_.worth), kKeySize, 0, keyY));
-    key->x = keyIcon->x + kKeyIconW * kKeyIconScale / 2 + kKeyGap + key->width() / 2;
+    key->x = keyIcon->x + kKeyIconW * kKeyIconScale / 2 + kKeyGap + mainWidth(*key) / 2;
 
     for (int i = 0; i < kRows; ++i) {
         const std::size_t row = static_cast<std::size_t>(i);
@@ -81,7 +81,7 @@ void Graphs::barChartRound() {
     for (int line = 0; line <= 8; ++line) {
         auto label = roundObject(chartText(view(), std::to_string(10 * line), kScaleSize, 0,
                                            bottom - kLine * static_cast<float>(line)));
-        label->x = left - kScaleGap - label->width() / 2;
+        label->x = left - kScaleGap - mainWidth(*label) / 2;
     }
     auto title = roundObject(chartText(view(), std::string(factsOf(chart_.context).axisTitle),
                                        kScaleSize, left - kAxisTitleLeft, cy));
@@ -91,7 +91,7 @@ void Graphs::barChartRound() {
         const std::size_t row = static_cast<std::size_t>(i);
         const float x = left + kBarApart * static_cast<float>(i + 1);
         auto name = roundObject(chartText(view(), chart_.rows[row], kBarNameSize, x, 0));
-        name->y = bottom + name->height() / 2;
+        name->y = bottom + mainHeight(*name) / 2;
         const float h = kLine * static_cast<float>(chart_.counts[row]) - kBarLift;
         auto bar = roundObject(eng::newRect(view(), x, bottom - kBarLift - h / 2, kBarW, h));
         if (row < content_.barColours.size()) bar->fill = content_.barColours[row];

@@ -22,6 +22,16 @@ constexpr FrameFacts kFacts{
 
 }  // namespace
 
+float mainWidth(const gx::CustomText& text) {
+    auto main = gx::mainText(text);
+    return main ? main->width() : 0;
+}
+
+float mainHeight(const gx::CustomText& text) {
+    auto main = gx::mainText(text);
+    return main ? main->height() : 0;
+}
+
 float buttonLabelSize(const std::string& label) {
     eng::Text text(label, gx::kFont, kButtonLabelSize);
     const float w = text.width();

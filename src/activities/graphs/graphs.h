@@ -59,6 +59,10 @@ inline constexpr float kNameSize = 96, kNameShadow = 3, kNameAboveBottom = 90;
 inline constexpr float kWonFrom = 200;
 inline constexpr double kWonMs = 350, kNextGameDelay = 4500;
 
+// The size of a shadowed text's main text (its shadow aside), by which the texts are placed.
+float mainWidth(const gx::CustomText& text);
+float mainHeight(const gx::CustomText& text);
+
 // The font size of a button's label: 50, or less where the label would be wider than the room
 // of the button's face.
 float buttonLabelSize(const std::string& label);

@@ -34,7 +34,7 @@ void Graphs::gridRound() {
         roundObject(gx::makeCustomText("Drag the shapes to the correct coordinates", gx::kFont,
                                        kGridTitleSize, kGridTitleShadow, std::nullopt, view()));
     title->x = m.screenMiddleX;
-    title->y = m.screenTop + kTitleDown + title->height() / 2;
+    title->y = m.screenTop + kTitleDown + mainHeight(*title) / 2;
     question_ = title;
 
     const eng::Point c = gridCentre();
@@ -47,12 +47,12 @@ void Graphs::gridRound() {
     for (int i = 0; i <= kGridSize; ++i) {
         auto y = roundObject(
             gx::makeCustomText(std::to_string(i), gx::kFont, kAxisSize, 0, std::nullopt, view()));
-        y->x = left - kAxisGap - y->width() / 2;
+        y->x = left - kAxisGap - mainWidth(*y) / 2;
         y->y = bottom - kGridStep * static_cast<float>(i);
         auto x = roundObject(gx::makeCustomText(axisLabel(i, grid_.letters), gx::kFont, kAxisSize,
                                                 0, std::nullopt, view()));
         x->x = left + kGridStep * static_cast<float>(i);
-        x->y = bottom + x->height() / 2;
+        x->y = bottom + mainHeight(*x) / 2;
     }
 
     // The tray, midway between the screen's left edge and the y axis's labels.
@@ -63,7 +63,7 @@ void Graphs::gridRound() {
             roundObject(gx::makeCustomText(goalLabel(grid_.goals[i], grid_.letters), gx::kFont,
                                            kGoalLabelSize, 0, std::nullopt, view()));
         label->x = trayX;
-        label->y = y + kShapeSize / 2 + label->height() / 2;
+        label->y = y + kShapeSize / 2 + mainHeight(*label) / 2;
         makeGridShape(i, trayX, y);
     }
     eng::engine().log("graphs: round " + std::to_string(round()) + ", the grid" +
