@@ -30,8 +30,9 @@ std::shared_ptr<gx::CustomText> Graphs::chartQuestionText() {
     q->y = m.screenTop + kTitleDown + mainHeight(*q) / 2;
     question_ = q;
     eng::engine().log("graphs: round " + std::to_string(round()) + ", the " +
-                      (chart_.type == 2 ? "pictograph" : "bar chart") + ", the answer is button " +
-                      std::to_string(chart_.asked + 1));
+                      (chart_.type == 2 ? "pictograph" : "bar chart") + " of " +
+                      (chart_.context == Context::Sales ? "sales" : "goals") +
+                      ", the answer is button " + std::to_string(chart_.asked + 1));
     return q;
 }
 

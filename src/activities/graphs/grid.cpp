@@ -66,8 +66,16 @@ void Graphs::gridRound() {
         label->y = y + kShapeSize / 2 + mainHeight(*label) / 2;
         makeGridShape(i, trayX, y);
     }
-    eng::engine().log("graphs: round " + std::to_string(round()) + ", the grid" +
-                      (grid_.letters ? " with letters" : ""));
+    std::string log = "graphs: round " + std::to_string(round()) + ", the grid" +
+                      (grid_.letters ? " with letters" : "");
+    auto at = [](eng::Point p) {
+        return "(" + std::to_string(static_cast<int>(std::lround(p.x))) + "," +
+               std::to_string(static_cast<int>(std::lround(p.y))) + ")";
+    };
+    for (const auto& s : shapes_)
+        log +=
+            "; the " + s.name + " from " + at({s.origX, s.origY}) + " to " + at(gridPoint(s.goal));
+    eng::engine().log(log);
 }
 
 void Graphs::makeGridShape(std::size_t i, float x, float y) {
