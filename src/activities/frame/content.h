@@ -26,4 +26,14 @@ std::optional<eng::Color> parseHexColour(std::string_view text);
 // Writes each fault as a warning line (standard error, with or without --verbose).
 void warnFaults(const std::vector<std::string>& faults);
 
+// The table that parse(text, path) reads from a content file, its faults warned of; an empty
+// table when the file cannot be read. Table has a member `faults`.
+template <class Table, class Parse>
+Table loadContentFile(const std::string& path, Parse parse) {
+    Table out;
+    if (auto text = readContent(path)) out = parse(*text, path);
+    warnFaults(out.faults);
+    return out;
+}
+
 }  // namespace app::activities
