@@ -60,10 +60,7 @@ GraphsContent parseContent(std::string_view text, std::string_view file) {
 }
 
 GraphsContent loadContent() {
-    GraphsContent out;
-    if (auto text = readContent(kContentFile)) out = parseContent(*text, kContentFile);
-    warnFaults(out.faults);
-    return out;
+    return loadContentFile<GraphsContent>(kContentFile, parseContent);
 }
 
 }  // namespace app::activities::graphs

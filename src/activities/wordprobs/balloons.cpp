@@ -56,10 +56,7 @@ BalloonColours parseBalloonColours(std::string_view text, std::string_view file)
 }
 
 BalloonColours loadBalloonColours() {
-    BalloonColours out;
-    if (auto text = readContent(kBalloonsFile)) out = parseBalloonColours(*text, kBalloonsFile);
-    warnFaults(out.faults);
-    return out;
+    return loadContentFile<BalloonColours>(kBalloonsFile, parseBalloonColours);
 }
 
 }  // namespace app::activities::wordprobs

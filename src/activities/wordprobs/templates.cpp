@@ -119,10 +119,7 @@ TemplateTable parseTemplates(std::string_view text, std::string_view file) {
 }
 
 TemplateTable loadTemplates() {
-    TemplateTable out;
-    if (auto text = readContent(kTemplatesFile)) out = parseTemplates(*text, kTemplatesFile);
-    warnFaults(out.faults);
-    return out;
+    return loadContentFile<TemplateTable>(kTemplatesFile, parseTemplates);
 }
 
 }  // namespace app::activities::wordprobs
