@@ -165,6 +165,24 @@ TEST_F(WordProblemContent, EveryQuestionWrapsToThreeLinesAtMostWithItsWidestNumb
     }
 }
 
+TEST_F(WordProblemContent, EachTemplatesProblemsHaveSixWrongAnswersThatAreTrulyWrong) {
+    for (const wp::WordTemplate& t : wp::loadTemplates().templates) {
+        SCOPED_TRACE("template " + std::to_string(t.number));
+        const std::vector<wp::WordTemplate> one{t};
+        for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+            e().random().seed(seed);
+            std::vector<int> history;
+            const wp::WordProblem p = wp::makeWordProblem(one, history);
+            ASSERT_EQ(p.templateNumber, t.number);
+            std::set<int> wrong(p.wrong.begin(), p.wrong.end());
+            ASSERT_EQ(wrong.size(), 6u);
+            ASSERT_EQ(wrong.count(p.answer), 0u) << p.question;
+            EXPECT_GE(p.answer, 0);
+            EXPECT_EQ(p.question.find('#'), std::string::npos);
+        }
+    }
+}
+
 TEST_F(WordProblemContent, SevenBalloonColoursEachWithItsPicture) {
     const wp::BalloonColours table = wp::loadBalloonColours();
     for (const auto& f : table.faults) ADD_FAILURE() << f;
