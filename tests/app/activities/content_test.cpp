@@ -70,9 +70,10 @@ TEST_F(ContentFiles, ColoursAreReadAsSixHexadecimalDigits) {
         SCOPED_TRACE(c.text);
         auto colour = act::parseHexColour(c.text);
         ASSERT_EQ(colour.has_value(), c.ok);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(*colour, eng::Color::rgb255(static_cast<float>(c.r), static_cast<float>(c.g),
                                                   static_cast<float>(c.b)));
+        }
     }
 }
 
