@@ -9,7 +9,9 @@
 #include "activities/punctuation/punctuation.h"
 #include "activities/magnets/magnets.h"
 #include "activities/moon/moon.h"
+#include "activities/graphs/graphs.h"
 #include "activities/standin.h"
+#include "activities/wordprobs/wordprobs.h"
 #include "engine/engine.h"
 
 namespace app::activities {
@@ -29,6 +31,8 @@ constexpr BuiltActivity kBuilt[] = {
     {"magnets", make<magnets::Magnets>},
     {"electricity", make<electricity::Electricity>},
     {"moon", make<moon::Moon>},
+    {"graphs", make<graphs::Graphs>},
+    {"wordprobs", make<wordprobs::WordProbs>},
 };
 
 }  // namespace

@@ -89,12 +89,13 @@ TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
 }
 
 TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
-    auto first = go("graphs");
+    const std::string key = testing_support::standInKey(false, "moon");
+    auto first = go(key);
     press(*first->rightButton());  // its next round is due in 1500 ms
-    auto second = go("weather");   // graphs hides but stays loaded
+    auto second = go("moon");      // the first hides but stays loaded
     ASSERT_TRUE(first && second);
-    ASSERT_TRUE(e().scenes().isLoaded("graphs"));
-    app::core::lesson::plan() = {{"weather", 5, 0}};
+    ASSERT_TRUE(e().scenes().isLoaded(key));
+    app::core::lesson::plan() = {{"moon", 5, 0}};
     app::core::lesson::idx() = 1;
 
     app::g().nextGame();
@@ -160,7 +161,8 @@ TEST_F(StandInTest, LeavingStopsEveryClipButTheMusic) {
 }
 
 TEST_F(StandInTest, TheTeachingPanelComesHalfASecondAfterShowAndPausesTheAnswers) {
-    auto a = go("graphs");
+    const std::string key = testing_support::standInKey(true);
+    auto a = go(key);
     ASSERT_TRUE(a);
     advance(StandIn::kPanelDelay - 40);
     EXPECT_FALSE(edu::isBuilt());
@@ -174,19 +176,19 @@ TEST_F(StandInTest, TheTeachingPanelComesHalfASecondAfterShowAndPausesTheAnswers
     advance(320);
     // The board swallows the tap where the right answer is, and the answer itself is paused.
     press(*a->rightButton());
-    EXPECT_EQ(sessions(), (Rows{"graphs|0|0"}));
+    EXPECT_EQ(sessions(), (Rows{key + "|0|0"}));
     press(*edu::current()->hideLabel.get());
     EXPECT_FALSE(a->panelDown());
     advance(320);
     press(*a->rightButton());
-    EXPECT_EQ(sessions(), (Rows{"graphs|1|0"}));
+    EXPECT_EQ(sessions(), (Rows{key + "|1|0"}));
 
     // Leaving cleans the panel up; the scene's removal by the menu leaves nothing to act on.
     press(*edu::current()->tab.get());
     EXPECT_TRUE(a->panelDown());
     e().scenes().gotoScene("selectLevel");
     EXPECT_FALSE(edu::isBuilt());
-    EXPECT_FALSE(e().scenes().isLoaded("graphs"));
+    EXPECT_FALSE(e().scenes().isLoaded(key));
     EXPECT_FALSE(edu::group());
     edu::show(50);
     edu::hide();
@@ -201,7 +203,8 @@ TEST_F(StandInTest, OnlyTheFifteenActivitiesWithSlidesBuildATeachingPanel) {
     for (const Case c : {Case{"reading", false}, Case{"wordprobs", false}, Case{"spelling", true},
                          Case{"weather", true}}) {
         SCOPED_TRACE(c.key);
-        auto a = go(c.key);
+        auto a = goAny(c.key);  // a built activity or the stand-in
+        ASSERT_TRUE(a);
         advance(StandIn::kPanelDelay + 100);
         EXPECT_EQ(edu::isBuilt(), c.panel);
         EXPECT_EQ(edu::group() != nullptr && edu::group()->parent() == a->view().get(), c.panel);
