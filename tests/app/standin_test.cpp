@@ -89,13 +89,14 @@ TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
 }
 
 TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
-    const std::string key = testing_support::standInKey(false, "moon");
+    const std::string key = testing_support::standInKey(false);
+    const std::string other = testing_support::standInKey(false, key);
     auto first = go(key);
     press(*first->rightButton());  // its next round is due in 1500 ms
-    auto second = go("moon");      // the first hides but stays loaded
+    auto second = go(other);       // the first hides but stays loaded
     ASSERT_TRUE(first && second);
     ASSERT_TRUE(e().scenes().isLoaded(key));
-    app::core::lesson::plan() = {{"moon", 5, 0}};
+    app::core::lesson::plan() = {{other, 5, 0}};
     app::core::lesson::idx() = 1;
 
     app::g().nextGame();
