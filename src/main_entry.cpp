@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
         struct DropState {
             ~DropState() { app::resetState(); }
         } dropState;
+        if (!options.platformName.empty())
+            engine.os().setPlatform(options.platformName, options.platformVersion);
         app::startUp(options);
         return options.script.empty()
                    ? engine.run()

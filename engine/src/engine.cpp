@@ -467,7 +467,7 @@ void Engine::requestQuit() {
 void Engine::exitApplication() {
     if (!exited_) {
         exited_ = true;
-        runtime_.system(SystemEvent{"applicationExit"});
+        runtime_.system(SystemEvent{"applicationExit", ""});
     }
     quit_ = true;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app.h"
+#include "classkit.h"
 #include "core/profile.h"
 #include "engine/engine.h"
 
@@ -37,9 +38,11 @@ struct StatsState {
     sqlite3* db = nullptr;
     SessionVisit* visit = nullptr;  // the rows forEachSession hands over go here
     std::string path;
-    bool ready = false;          // found sound, with both tables
-    bool lockedOut = false;      // a statement waited the whole kLockWaitMs in vain
-    std::set<std::string> told;  // the kinds of trouble the user has been told of in this run
+    bool ready = false;              // found sound, with both tables
+    bool lockedOut = false;          // a statement waited the whole kLockWaitMs in vain
+    std::set<std::string> told;      // the kinds of trouble the user has been told of in this run
+    bool inTransaction = false;      // the writes of transaction() are running
+    bool transactionFailed = false;  // one of them failed: the transaction was rolled back
     std::optional<Session> session;
     eng::TimerId minuteTimer = 0;
     eng::ListenerId exitListener = 0;
@@ -154,7 +157,21 @@ class Statement {
     // Runs a statement that changes rows, in a transaction of its own that takes the write lock
     // before anything is read: a write then waits for another program's lock instead of failing
     // on it (a read lock held while waiting for the write lock would be refused at once).
+    //
+    // Inside transaction() it is one write of that transaction instead, and once one of those
+    // has failed the rest do nothing.
     bool run() {
+        auto& s = st();
+        if (s.inTransaction) {
+            if (!stmt_ || s.transactionFailed) {
+                s.transactionFailed = true;
+                return false;
+            }
+            int rc = sqlite3_step(stmt_);
+            if (rc == SQLITE_DONE) return true;
+            fail(rc);
+            return false;
+        }
         if (!stmt_) return false;
         int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) {
@@ -186,6 +203,7 @@ class Statement {
     // Ends the statement (and a transaction it began) before the error is dealt with, since that
     // may close the database.
     void fail(int rc) {
+        if (st().inTransaction) st().transactionFailed = true;
         std::string message = sqlite3_errmsg(db_);
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
@@ -404,6 +422,7 @@ void startLesson(const std::string& activityKey) {
 }
 
 void addStat(const std::string& activityKey, const std::string& result) {
+    classkit::countAnswer(result);  // a classroom plan counts every answer, whatever the activity
     auto& s = st();
     if (!s.db) return;
     const char* update = result == "correct"
@@ -426,8 +445,8 @@ void addStat(const std::string& activityKey, const std::string& result) {
     Statement(update).bind(*row).run();
 }
 
-void init(int slot, const std::string& activityKey, const std::string& date, int minutes, int right,
-          int wrong) {
+void init(int slot, const std::string& activityKey, const std::string& date, std::int64_t minutes,
+          std::int64_t right, std::int64_t wrong) {
     Statement(
         "INSERT INTO stats (uid, lesson, date, \"right\", wrong, min_played) VALUES (?, ?, ?, ?, "
         "?, ?)")
@@ -438,6 +457,46 @@ void init(int slot, const std::string& activityKey, const std::string& date, int
         .bind(wrong)
         .bind(minutes)
         .run();
+}
+
+bool transaction(const std::function<void()>& body) {
+    auto& s = st();
+    if (s.inTransaction) {  // part of the transaction that runs
+        body();
+        return !s.transactionFailed;
+    }
+    if (!ready()) return false;
+    int rc = sqlite3_exec(s.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        failed(rc, sqlite3_errmsg(s.db));
+        return false;
+    }
+    // Whichever way body ends, nothing of it stays unless the commit below is reached.
+    struct Open {
+        StatsState& s;
+        bool done = false;
+        ~Open() {
+            s.inTransaction = false;
+            if (!done && s.db && !sqlite3_get_autocommit(s.db))
+                sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    } open{s};
+    s.inTransaction = true;
+    s.transactionFailed = false;
+    body();
+    s.inTransaction = false;
+    if (s.transactionFailed || !s.db) return false;  // the failing write rolled it back
+    rc = sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = sqlite3_errmsg(s.db);
+        sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        open.done = true;
+        failed(rc, message);
+        return false;
+    }
+    open.done = true;
+    succeeded();
+    return true;
 }
 
 void deleteUser(int slot) {
