@@ -781,7 +781,9 @@ void drawList(SDL_Renderer* renderer, TextureCache& textures, Engine& engine, co
     auto& impl = engine.impl();
     // What each draw samples (none: it is not drawn), then from the top down the covers of the
     // draws above each: parts of a picture that lie under an opaque part of one drawn later are
-    // left out. (The window only: SDL's software renderer may show the seams.)
+    // left out. Not on SDL's software renderer, even as the window's: it samples the triangles
+    // of a picture's parts otherwise than its copies of whole ones, and mirrored ones wrongly.
+    leaveOut = leaveOut && !p.software;
     struct Source {
         SDL_Texture* texture = nullptr;
         const TextureCache::ImageTexture* image = nullptr;
@@ -803,7 +805,7 @@ void drawList(SDL_Renderer* renderer, TextureCache& textures, Engine& engine, co
     }
     std::vector<Bounds> covers;
     std::vector<std::size_t> coveredBy(l.cmds.size(), 0);
-    if (!p.software && leaveOut) {
+    if (leaveOut) {
         for (std::size_t i = l.cmds.size(); i-- > 0;) {
             coveredBy[i] = covers.size();
             if (sources[i].drawn) addCovers(l, l.cmds[i], sources[i].image, covers);

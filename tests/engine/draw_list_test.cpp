@@ -113,6 +113,76 @@ TEST_F(DrawList, PicturesNoLiveImageShowsAreReleasedAndHiddenOnesKept) {
     EXPECT_EQ(e().offscreenStats().texturePixels, 0u);
 }
 
+// The window's drawing of the screen (pictures by their visible cells) and the same screen with
+// every picture whole, both on SDL's software renderer (the window's renderer where OpenGL is
+// missing), as the screen's pixels.
+struct SoftwareScreens {
+    SoftwareScreens(eng::Engine& engine, int w, int h) {
+        eng::DrawList list;
+        eng::buildDrawList(engine, list);
+        for (int i = 0; i < 2; ++i) {
+            surfaces[i] = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Renderer* r = SDL_CreateSoftwareRenderer(surfaces[i]);
+            {
+                eng::TextureCache textures(r, *engine.impl().images, true);
+                if (i == 0) {
+                    // A picture of the list drawn by its cells, or the comparison shows nothing.
+                    for (const auto& c : list.cmds)
+                        if (c.source == eng::DrawCmd::Source::Image)
+                            if (const eng::ImageInfo* info = engine.impl().images->byId(c.imageId))
+                                if (const auto* t = textures.image(*info, c.needW, c.needH))
+                                    cells = cells || !t->visible.empty();
+                }
+                eng::drawList(r, textures, engine, list, i == 0);
+            }
+            SDL_DestroyRenderer(r);
+        }
+    }
+    ~SoftwareScreens() {
+        for (SDL_Surface* s : surfaces) SDL_FreeSurface(s);
+    }
+    std::uint32_t at(int i, int x, int y) const {
+        return static_cast<const std::uint32_t*>(
+            surfaces[i]->pixels)[static_cast<std::ptrdiff_t>(y) * surfaces[i]->pitch / 4 + x];
+    }
+    SDL_Surface* surfaces[2] = {};
+    bool cells = false;
+};
+
+TEST_F(DrawList, OnTheSoftwareRendererTheWindowDrawsPicturesAsTheWholePictures) {
+    // That renderer samples the triangles of a picture's cells otherwise than its copy of the
+    // whole picture, and maps mirrored ones wrongly: there the window leaves no cells out, so a
+    // picture looks as in a capture, straight, turned or mirrored.
+    struct Case {
+        float xScale, yScale, rotation;
+    };
+    const Case cases[] = {{1, 1, 0},   {1, 1, 30},  {-1, 1, 0},   {1, -1, 0},
+                          {-1, -1, 0}, {-1, 1, 30}, {1, -0.6f, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.xScale) + " " + std::to_string(c.yScale) + " " +
+                     std::to_string(c.rotation));
+        auto owl = eng::newImage(nullptr, "images/owl.png", 500, 500);
+        owl->x = 600.3f;
+        owl->y = 400.6f;
+        owl->xScale = c.xScale;
+        owl->yScale = c.yScale;
+        owl->rotation = c.rotation;
+        SoftwareScreens screens(e(), 1200, 800);
+        owl->removeSelf();
+        ASSERT_TRUE(screens.cells);
+        int differing = 0;
+        for (int y = 0; y < 800; ++y)
+            for (int x = 0; x < 1200; ++x)
+                for (int shift : {0, 8, 16, 24})
+                    if (std::abs(channel(screens.at(0, x, y), shift) -
+                                 channel(screens.at(1, x, y), shift)) > 2) {
+                        ++differing;
+                        break;
+                    }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 // Which of the rectangles hold the point (at most one, for pieces that do not overlap).
 int holding(const std::vector<eng::Bounds>& rects, float x, float y) {
     int n = 0;
