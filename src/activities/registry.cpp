@@ -4,7 +4,10 @@
 
 #include "activities/catalog.h"
 #include "activities/geometry/geometry.h"
+#include "activities/remainders/remainders.h"
 #include "activities/standin.h"
+#include "activities/synonyms/synonyms.h"
+#include "activities/vowels/vowels.h"
 #include "engine/engine.h"
 
 namespace app::activities {
@@ -19,6 +22,9 @@ std::shared_ptr<eng::Scene> make() {
 // One line per built activity.
 constexpr BuiltActivity kBuilt[] = {
     {"geometry", make<geometry::Geometry>},
+    {"remainders", make<remainders::Remainders>},
+    {"synonyms", make<synonyms::Synonyms>},
+    {"vowels", make<vowels::Vowels>},
 };
 
 }  // namespace
