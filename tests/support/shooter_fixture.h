@@ -46,18 +46,28 @@ class ShooterTest : public ActivityTest {
         return 0;
     }
     // Runs until the middle of the lane's picture (of every lane's, without one) is on the screen
-    // and clear of the exit button (targets start at the edge), at most 30 s.
+    // and clear of the exit button and the panel's tab (targets start at the edge), at most 30 s.
     void untilInView(const Shooter& s, int only = 0) {
         const auto& m = app::g().metrics;
-        auto exit = s.exitButton() ? s.exitButton()->contentBounds() : eng::Bounds{};
+        std::vector<eng::Bounds> controls;
+        if (s.exitButton()) controls.push_back(s.exitButton()->contentBounds());
+        if (auto p = app::edu::current(); p && p->tab.get()) {
+            // Where the tab comes to rest once it has slid in.
+            auto tab = p->tab.get();
+            auto b = tab->contentBounds();
+            const float dy = static_cast<float>(tab->fields.number("goaly", tab->y)) - tab->y;
+            controls.push_back({b.xMin, b.yMin + dy, b.xMax, b.yMax + dy});
+        }
         for (int frame = 0; frame < 900; ++frame) {
             bool all = true;
             for (int i = 1; i <= 4; ++i) {
                 if (!s.lane(i) || (only && i != only)) continue;
                 auto p = centreOf(*s.lane(i)->graphic);
-                const bool underExit = p.x > exit.xMin - 20 && p.x < exit.xMax + 20 &&
-                                       p.y > exit.yMin - 20 && p.y < exit.yMax + 20;
-                all = all && p.x > m.screenLeft + 40 && p.y > m.screenTop + 40 && !underExit;
+                bool under = false;
+                for (const auto& c : controls)
+                    under = under || (p.x > c.xMin - 20 && p.x < c.xMax + 20 && p.y > c.yMin - 20 &&
+                                      p.y < c.yMax + 20);
+                all = all && p.x > m.screenLeft + 40 && p.y > m.screenTop + 40 && !under;
             }
             if (all) return;
             advance(1000.0 / 30);

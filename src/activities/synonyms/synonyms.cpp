@@ -50,6 +50,12 @@ std::string pictureName(bool saucer, int k) {
 
 }  // namespace
 
+float labelScale(float textWidth, bool tablet) {
+    const float room = (tablet ? memberTable().tabletLanes.s : memberTable().lanes.s) - kLabelGap;
+    const float shown = textWidth * 0.5f;
+    return shown > room ? 0.5f * room / shown : 0.5f;
+}
+
 Synonyms::Synonyms() : TargetShooter(kFacts, memberTable()) {
     shooter::Faults words{kWordsFile, {}};
     if (auto text = shooter::readContent(kWordsFile, words)) words_ = parseWords(*text, words);
@@ -143,11 +149,11 @@ void Synonyms::makeTarget(shooter::ShooterTarget& t) {
         gx::slowSpin(picture);
     auto label = gx::makeCustomText(t.value, gx::kFont, tablet() ? kTabletLabelSize : kLabelSize,
                                     -6, std::nullopt, t.group);
-    label->setScale(0.5f);
+    label->setScale(labelScale(static_cast<float>(label->fields.number("textWidth")), tablet()));
     label->y = kLabelBelow;
     // A long word in an outer lane stays on the screen.
     const Metrics& m = g().metrics;
-    const float half = static_cast<float>(label->fields.number("textWidth")) * 0.25f;
+    const float half = static_cast<float>(label->fields.number("textWidth")) * label->xScale / 2;
     const float x = t.group->x;
     label->x =
         std::clamp(x, m.screenLeft + kLabelMargin + half, m.screenRight - kLabelMargin - half) - x;

@@ -26,6 +26,7 @@ inline constexpr int kPictures = 6;
 inline constexpr float kAsteroidSize = 360, kSaucerSize = 420;
 inline constexpr float kLabelSize = 124, kTabletLabelSize = 116, kLabelBelow = 100;
 inline constexpr float kLabelMargin = 10;  // from the screen's side edges
+inline constexpr float kLabelGap = 24;     // at least between two lanes' labels
 inline constexpr float kShipSize = 250, kShipAbove = 125;
 inline constexpr float kPromptSize = 56, kCaptionSize = 34;
 inline constexpr float kPromptFromRight = 155, kPromptAbove = 40, kCaptionAbove = 86;
@@ -34,6 +35,10 @@ inline constexpr float kScrollPerFrame = 7;
 inline constexpr float kClose = 350, kCloseHard = 250, kTabletClose = 400, kTabletCloseHard = 300;
 inline constexpr const char* kWordsFile = "activities/synonyms/words.json";
 inline constexpr const char* kColoursFile = "activities/synonyms/asteroids.tsv";
+
+// A label's scale: a half, or less where the word at a half would not fit between two lanes
+// (kLabelGap apart).
+float labelScale(float textWidth, bool tablet);
 
 class Synonyms : public shooter::TargetShooter {
   public:

@@ -151,8 +151,6 @@ void TargetShooter::smokeAt(const std::string& picture, float size, float x, flo
 
 void TargetShooter::roundCleared() {
     if (base_) {
-        eng::tweens().cancel(base_.get());
-        basePaused_ = false;
         base_->rotation = 0;
         resetBase();
     }
