@@ -75,11 +75,14 @@ void Synonyms::drawStatic() {
     const BgSizes& bg = g().bg_sizes;
     const float cover = gx::coverScale(bg.w / 1.25f, bg.h / 1.25f);
     const float w = bg.w / 1.25f * cover, h = bg.h / 1.25f * cover;
-    // The upper copy is mirrored top to bottom, so that wherever the two meet their edges match.
+    // The upper copy shows the picture upside down (its texture read from the bottom row up, not
+    // a mirrored transform), so that wherever the two meet their edges match.
     for (int n = 0; n < 2; ++n)
         backgrounds_[n] = gx::newImageAt(view(), "images/bg/space3.jpg", w, h, m.screenMiddleX,
                                          m.screenMiddleY - h * static_cast<float>(n));
-    backgrounds_[1]->yScale = -1;
+    auto natural = eng::newImage(nullptr, "images/bg/space3.jpg");
+    backgrounds_[1]->sourceRect = eng::Bounds{0, natural->height(), natural->width(), 0};
+    natural->removeSelf();
 
     auto prompt = gx::makeCustomText("", gx::kFont, kPromptSize, -3, std::nullopt, view());
     prompt->x = m.screenRight - kPromptFromRight;
@@ -151,15 +154,10 @@ void Synonyms::makeTarget(shooter::ShooterTarget& t) {
                                     -6, std::nullopt, t.group);
     label->setScale(labelScale(static_cast<float>(label->fields.number("textWidth")), tablet()));
     label->y = kLabelBelow;
-    // A long word in an outer lane stays on the screen.
-    const Metrics& m = g().metrics;
-    const float half = static_cast<float>(label->fields.number("textWidth")) * label->xScale / 2;
-    const float x = t.group->x;
-    label->x =
-        std::clamp(x, m.screenLeft + kLabelMargin + half, m.screenRight - kLabelMargin - half) - x;
+    t.text = label;
+    keepOnScreen(t, label->xScale);  // a long word in an outer lane stays on the screen
     t.picture = k;
     t.graphic = picture;
-    t.text = label;
     if (saucer) {
         t.color1 = std::string("red");
         t.color2 = std::string("yellow");

@@ -25,8 +25,7 @@ namespace app::activities::synonyms {
 inline constexpr int kPictures = 6;
 inline constexpr float kAsteroidSize = 360, kSaucerSize = 420;
 inline constexpr float kLabelSize = 124, kTabletLabelSize = 116, kLabelBelow = 100;
-inline constexpr float kLabelMargin = 10;  // from the screen's side edges
-inline constexpr float kLabelGap = 24;     // at least between two lanes' labels
+inline constexpr float kLabelGap = 24;  // at least between two lanes' labels
 inline constexpr float kShipSize = 250, kShipAbove = 125;
 inline constexpr float kPromptSize = 56, kCaptionSize = 34;
 inline constexpr float kPromptFromRight = 155, kPromptAbove = 40, kCaptionAbove = 86;

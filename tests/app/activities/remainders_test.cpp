@@ -168,6 +168,9 @@ TEST_F(RemaindersTest, AHitShowsTheWholeDivisionWhileTheOtherMonstersWait) {
     const float x = s->lane(other)->group->x;
     advance(600);
     EXPECT_FLOAT_EQ(target->text->xScale, 0.5f) << "grown to a half in 500 ms";
+    const auto shown = target->text->contentBounds();
+    EXPECT_GE(shown.xMin, app::g().metrics.screenLeft) << "the whole division is on the screen";
+    EXPECT_LE(shown.xMax, app::g().metrics.screenRight);
     EXPECT_EQ(played("voices/general/"), 1) << "a short praise 500 ms after the hit";
     const int hitSounds = played("sounds/skeleton.mp3") + played("sounds/hit.mp3") +
                           played("sounds/impact.mp3") + played("sounds/squish_quiet1.mp3");

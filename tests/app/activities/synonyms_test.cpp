@@ -53,9 +53,10 @@ TEST_F(SynonymsContent, FiftyTwoGroupsOfThreeWordsAndTwelveAntonymPairs) {
     EXPECT_EQ(twice, (std::set<std::string>{"glad", "happy"}));
     for (int g = 1; g <= 52; ++g) {
         const auto& members = w.group(g);
-        if (std::count(members.begin(), members.end(), "happy"))
+        if (std::count(members.begin(), members.end(), "happy")) {
             EXPECT_TRUE(std::count(members.begin(), members.end(), "glad"))
                 << "happy and glad share their two groups, so each is the other's synonym";
+        }
     }
     ASSERT_EQ(w.antonyms.size(), 12u);
     std::set<int> paired;
@@ -193,12 +194,16 @@ TEST_F(SynonymsPrompt, AntonymsComeOnlyWithTheOptionAndForAboutHalfOfThePairedLa
         EXPECT_NE(p.word, lane.word) << "the prompt is never the looked-for word";
         EXPECT_NE(p.word, previous) << "nor the previous prompt";
         EXPECT_TRUE(words.answers(p.word, p.kind, lane.word)) << "the looked-for word answers";
-        if (!option) EXPECT_EQ(p.kind, Kind::Synonym);
+        if (!option) {
+            EXPECT_EQ(p.kind, Kind::Synonym);
+        }
         if (option && words.partner(lane.group)) {
             ++paired;
             antonyms += p.kind == Kind::Antonym;
         }
-        if (!words.partner(lane.group)) EXPECT_EQ(p.kind, Kind::Synonym);
+        if (!words.partner(lane.group)) {
+            EXPECT_EQ(p.kind, Kind::Synonym);
+        }
         maxDraws = std::max(maxDraws, p.draws);
         previous = p.word;
     }

@@ -101,6 +101,18 @@ void TargetShooter::burst(ShooterTarget& target) {
     particlesAt(target.color1, target.color2, target.group->x, target.group->y);
 }
 
+void TargetShooter::keepOnScreen(ShooterTarget& target, float scale) {
+    const Metrics& m = g().metrics;
+    auto& label = *target.text;
+    auto text = gx::mainText(label);  // its text now: the label may have been rewritten
+    if (!text) return;
+    const float half = text->width() * scale / 2;
+    const float at = target.group->x + label.x;
+    const float lo = m.screenLeft + kLabelMargin + half, hi = m.screenRight - kLabelMargin - half;
+    if (lo > hi) return;  // wider than the screen: left where it is
+    label.x += std::clamp(at, lo, hi) - at;
+}
+
 void TargetShooter::controlsToFront() {
     if (auto exit = exitButton()) exit->toFront();
     panelToFront();
@@ -371,6 +383,7 @@ void TargetShooter::landHit(const std::shared_ptr<eng::Image>& projectile,
     hitShow(*target);
     if (target->text) {
         const LabelShow& show = table_.label;
+        keepOnScreen(*target, show.to);
         target->text->setScale(show.from);
         std::weak_ptr<ShooterTarget> weak = target;
         eng::TweenProps grow;
@@ -436,6 +449,8 @@ void TargetShooter::landMiss(const std::shared_ptr<eng::Image>& projectile) {
 
 void TargetShooter::loseRound(const std::shared_ptr<ShooterTarget>& arriving) {
     if (roundOver()) return;
+    eng::engine().log(activityKey() + ": lane " + std::to_string(arriving->i) +
+                      " arrived, the round is lost with " + std::to_string(scoreValue_) + " hits");
     decideRound();
     busy_ = true;
     hidePanel();
@@ -470,6 +485,8 @@ void TargetShooter::loseRound(const std::shared_ptr<ShooterTarget>& arriving) {
 }
 
 void TargetShooter::winRound() {
+    eng::engine().log(activityKey() + ": the round is won with " + std::to_string(scoreValue_) +
+                      " hits");
     decideRound();
     busy_ = true;
     hidePanel();

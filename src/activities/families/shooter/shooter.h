@@ -57,6 +57,7 @@ inline constexpr float kProjectileSpeed = 2;  // units per ms
 inline constexpr double kWinCaptionDelay = 550, kAfterWinCaption = 4000, kAfterLoss = 5000;
 inline constexpr double kTryAgainAfterMiss = 500;
 inline constexpr int kRedraws = 100;  // draws of a "draw again while equal" rule before it accepts
+inline constexpr float kLabelMargin = 10;  // a label's least distance from the screen's side edges
 
 // The frame's facts of a member: what all three share around their rounds (the panel built 50 ms
 // after show "did" and hidden until the first round shows it, the first round 100 ms after show
@@ -167,6 +168,9 @@ class TargetShooter : public ActivityScene {
     // The instructions card while it is up (null otherwise).
     std::shared_ptr<eng::Image> card() const { return cardPicture_.get(); }
 
+    // Whether the current question takes the target (the member's hit test).
+    bool takes(const ShooterTarget& target) { return hitTest(target); }
+
     // The round's steps (the member calls setQuestion's helpers; tests call the panel's).
     void spawnTarget(int i);
     void pauseRound();
@@ -208,6 +212,9 @@ class TargetShooter : public ActivityScene {
     void playEffect(std::string_view path) const;
     // A burst of kBurst particles of each colour at (x, y) in the view.
     void particlesAt(const gx::Tint& first, const gx::Tint& second, float x, float y);
+    // Moves the target's label sideways, as little as it can, so that at scale it stands wholly
+    // on the screen (kLabelMargin from the side edges).
+    void keepOnScreen(ShooterTarget& target, float scale);
     // Brings the exit button and the panel above everything else.
     void controlsToFront();
     // An explosion picture of size over (x, y): it grows from a tenth in grow ms, then fades in
