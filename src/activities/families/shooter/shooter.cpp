@@ -314,6 +314,8 @@ void TargetShooter::aimed() {
 void TargetShooter::fireProjectile(bool hit) {
     auto target = aimedAt_.lock();
     if (!target || !base_) return;
+    eng::engine().log(activityKey() + ": a shot at lane " + std::to_string(target->i) +
+                      (hit ? ", a hit" : ", a miss"));
     const Metrics& m = g().metrics;
     playEffect(table_.fireSound);
     const eng::Point start{base_->x + table_.projectileFrom.x, base_->y + table_.projectileFrom.y};
