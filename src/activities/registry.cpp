@@ -3,11 +3,18 @@
 #include <string>
 
 #include "activities/catalog.h"
+#include "activities/electricity/electricity.h"
 #include "activities/geometry/geometry.h"
+#include "activities/graphs/graphs.h"
+#include "activities/homophones/homophones.h"
+#include "activities/magnets/magnets.h"
+#include "activities/moon/moon.h"
+#include "activities/punctuation/punctuation.h"
 #include "activities/remainders/remainders.h"
 #include "activities/standin.h"
 #include "activities/synonyms/synonyms.h"
 #include "activities/vowels/vowels.h"
+#include "activities/wordprobs/wordprobs.h"
 #include "engine/engine.h"
 
 namespace app::activities {
@@ -22,6 +29,13 @@ std::shared_ptr<eng::Scene> make() {
 // One line per built activity.
 constexpr BuiltActivity kBuilt[] = {
     {"geometry", make<geometry::Geometry>},
+    {"homophones", make<homophones::Homophones>},
+    {"punctuation", make<punctuation::Punctuation>},
+    {"magnets", make<magnets::Magnets>},
+    {"electricity", make<electricity::Electricity>},
+    {"moon", make<moon::Moon>},
+    {"graphs", make<graphs::Graphs>},
+    {"wordprobs", make<wordprobs::WordProbs>},
     {"remainders", make<remainders::Remainders>},
     {"synonyms", make<synonyms::Synonyms>},
     {"vowels", make<vowels::Vowels>},

@@ -19,14 +19,14 @@ inline constexpr std::string_view kMathBackdrop = "images/core/bg.jpg";
 inline constexpr std::string_view kLanguageBackdrop = "images/bg/fade_orange.jpg";
 inline constexpr std::string_view kScienceBackdrop = "images/bg/fade_green.jpg";
 
-inline constexpr StandInFacts kStandInFacts[] = {
-    {"fractions", kMathBackdrop, 0, false},      {"patterns", kMathBackdrop, 0, false},
-    {"graphs", kMathBackdrop, 0, false},         {"wordprobs", kMathBackdrop, 0, false},
-    {"homophones", kLanguageBackdrop, 0, false}, {"punctuation", kLanguageBackdrop, 0, false},
-    {"reading", kLanguageBackdrop, 0, false},    {"spelling", kLanguageBackdrop, 0, true},
-    {"earth", kScienceBackdrop, 0, false},       {"electricity", kScienceBackdrop, 0, false},
-    {"life", kScienceBackdrop, 0, false},        {"magnets", kScienceBackdrop, 0, false},
-    {"moon", kScienceBackdrop, 0, false},        {"weather", kScienceBackdrop, 0, false},
-};
+inline constexpr std::array<StandInFacts, 7> kStandInFacts{{
+    {"fractions", kMathBackdrop, 0, false},
+    {"patterns", kMathBackdrop, 0, false},
+    {"reading", kLanguageBackdrop, 0, false},
+    {"spelling", kLanguageBackdrop, 0, true},
+    {"earth", kScienceBackdrop, 0, false},
+    {"life", kScienceBackdrop, 0, false},
+    {"weather", kScienceBackdrop, 0, false},
+}};
 
 }  // namespace app::activities

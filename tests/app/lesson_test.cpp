@@ -14,6 +14,7 @@
 #include "main.h"
 #include "selectLevel.h"
 #include "splash.h"
+#include "support/activity_fixture.h"
 #include "support/app_fixture.h"
 #include "support/db_rows.h"
 
@@ -93,7 +94,8 @@ class LessonTest : public testing_support::AppTest {
 
 TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {
     const app::Metrics& m = app::g().metrics;
-    run({{"fractions", 2, 0}, {"graphs", 1, 0}});
+    const std::string second = testing_support::standInKey(false, "fractions");
+    run({{"fractions", 2, 0}, {second, 1, 0}});
 
     // The start banner rises from below the screen while fractions fades in over 200 ms.
     auto start = banner("lesson_start");
@@ -117,7 +119,7 @@ TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {
     auto fractions = activity();
     playRound();  // the call after round 2 moves on
     EXPECT_TRUE(start->removed()) << "the banner has faded and gone";
-    EXPECT_EQ(e().scenes().currentName(), "graphs");
+    EXPECT_EQ(e().scenes().currentName(), second);
     EXPECT_EQ(e().physics().gravity(), (eng::Point{0, 4}));
     EXPECT_EQ(*lesson::idx(), 2);
     advance(lesson::kMoveFade + 20);
@@ -135,7 +137,7 @@ TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {
     EXPECT_FALSE(lesson::hideExitButton()) << "the plan ended at once";
     EXPECT_TRUE(lesson::plan().empty());
     EXPECT_EQ(*lesson::idx(), 1);
-    EXPECT_FALSE(lesson::checkLessonPlan("graphs"));
+    EXPECT_FALSE(lesson::checkLessonPlan(second));
 
     advance(480);
     EXPECT_FALSE(banner("lesson_finish"));
@@ -143,14 +145,14 @@ TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {
     auto finish = banner("lesson_finish");
     ASSERT_TRUE(finish) << "the finish banner 500 ms after the plan ended";
     EXPECT_FALSE(e().scenes().changing());
-    EXPECT_FALSE(e().scenes().isLoaded("graphs")) << "the menu's show removed it";
+    EXPECT_FALSE(e().scenes().isLoaded(second)) << "the menu's show removed it";
     advance(3000);
     EXPECT_TRUE(e().scenes().isLoaded("selectLevel"));
     EXPECT_EQ(e().scenes().currentName(), "selectLevel");
     EXPECT_TRUE(finish->removed());
 
     EXPECT_EQ(query("SELECT lesson, \"right\", wrong FROM stats ORDER BY id"),
-              (Rows{"fractions|2|0", "graphs|1|0"}));
+              (Rows{"fractions|2|0", second + "|1|0"}));
 }
 
 TEST_F(LessonTest, TheSameActivityTwiceInARowIsEnteredAfreshForTheSecondEntry) {
