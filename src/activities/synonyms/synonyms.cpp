@@ -166,6 +166,11 @@ void Synonyms::makeTarget(shooter::ShooterTarget& t) {
         t.color1 = colours_[static_cast<std::size_t>(k - 1)].first;
         t.color2 = colours_[static_cast<std::size_t>(k - 1)].second;
     }
+    // The texts of the bottom corners stay above the falling targets, so that a target near the
+    // end of an outer lane never hides the word to answer or the score.
+    caption_->toFront();
+    prompt()->toFront();
+    scoreText()->toFront();
 }
 
 void Synonyms::setQuestion() {

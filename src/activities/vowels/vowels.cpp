@@ -144,6 +144,8 @@ void Vowels::makeTarget(shooter::ShooterTarget& t) {
     t.value.clear();
     t.color1 = std::string("red");
     t.color2 = std::string("yellow");
+    // The team to fill stays above the ships, whose lanes end beside it.
+    prompt()->toFront();
 }
 
 void Vowels::setQuestion() {
