@@ -3,7 +3,9 @@
 #include <string>
 
 #include "activities/catalog.h"
+#include "activities/fractions/fractions.h"
 #include "activities/geometry/geometry.h"
+#include "activities/patterns/patterns.h"
 #include "activities/standin.h"
 #include "engine/engine.h"
 
@@ -19,6 +21,8 @@ std::shared_ptr<eng::Scene> make() {
 // One line per built activity.
 constexpr BuiltActivity kBuilt[] = {
     {"geometry", make<geometry::Geometry>},
+    {"fractions", make<fractions::Fractions>},
+    {"patterns", make<patterns::Patterns>},
 };
 
 }  // namespace

@@ -120,6 +120,7 @@ TEST_F(StandInTest, TheFirstRoundStartsAtOnceOrAfterOneHundredMilliseconds) {
         const std::string k(key);
         SCOPED_TRACE(k);
         auto a = goAny(k);
+        if (!std::dynamic_pointer_cast<StandIn>(a)) continue;  // a built activity
         const bool later = k == "remainders" || k == "synonyms" || k == "vowels";
         EXPECT_EQ(a->round(), later ? 0 : 1);
         advance(120);
@@ -226,7 +227,7 @@ namespace {
 class StandInRewardTest : public StandInTest {};
 
 TEST_F(StandInRewardTest, RightAnswersEarnPointsAndAFullLevelBringsTheRewardFirst) {
-    auto a = go("fractions");
+    auto a = go("reading");
     ASSERT_EQ(a->round(), 1);
     EXPECT_DOUBLE_EQ(points(), 10) << "a new child";
     press(*a->wrongButton());
