@@ -660,8 +660,7 @@ def oil():
     write(FRACTIONS, "oil.svg", w, h, s)
 
 
-def whirlpool():
-    w = h = 100
+def whirlpool_body():
     s = circle(50, 50, 48, WATER_DARK) + circle(50, 50, 40, "#2477AD")
     for k in range(3):
         a0 = k * 2 * math.pi / 3
@@ -674,7 +673,11 @@ def whirlpool():
         d = "M " + " L ".join(f"{f(x)} {f(y)}" for x, y in pts)
         s += path(d, "none", 'stroke="#BFE8FA" stroke-width="6" stroke-linecap="round" opacity="0.9"')
     s += circle(50, 50, 8, "#15507A")
-    write(PATTERNS, "whirlpool.svg", w, h, s)
+    return s
+
+
+def whirlpool():
+    write(PATTERNS, "whirlpool.svg", 100, 100, whirlpool_body())
 
 
 def wake():
@@ -809,9 +812,8 @@ def card(boaty):
     s.append(path(f"M {f(x+194)} {f(panel_y+60)} l 9 10 l 16 -20", "none",
                   f'stroke="{WHITE}" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"'))
     if boaty:
-        s.append(circle(x + 81, panel_y + 200, 40, "#2477AD", f'stroke="{WATER_DARK}" stroke-width="4"'))
-        s.append(path(f"M {f(x+81)} {f(panel_y+200)} m -28 0 a 28 28 0 1 1 28 28 a 18 18 0 1 1 -18 -18",
-                      "none", 'stroke="#BFE8FA" stroke-width="6" stroke-linecap="round"'))
+        s.append(f'<g transform="translate({f(x + 41)} {f(panel_y + 160)}) scale(0.8)">'
+                 + whirlpool_body() + "</g>")
     else:
         s.append(path(f"M {f(x+81)} {f(panel_y+164)} C {f(x+110)} {f(panel_y+164)} {f(x+124)} {f(panel_y+186)} "
                       f"{f(x+118)} {f(panel_y+206)} C {f(x+112)} {f(panel_y+234)} {f(x+60)} {f(panel_y+240)} "

@@ -276,7 +276,7 @@ TEST_P(RaceFamily, TheStripsTileWithoutAGapAndEveryTrackObjectGoesPastTheBottom)
         const float before = r->roadStrips()[0]->y;
         frame();
         wraps += r->roadStrips()[0]->y < before;
-        for (auto pair : {r->roadStrips(), r->vergeStrips()}) {
+        for (auto& pair : r->stripPairs()) {
             ASSERT_EQ(pair.size(), 2u);
             EXPECT_FLOAT_EQ(std::abs(pair[0]->y - pair[1]->y), race::kStripH);
             const float top = std::min(pair[0]->y, pair[1]->y) - race::kStripH / 2;
@@ -357,20 +357,37 @@ TEST_P(RaceFamily, ABoostPadSpeedsUpAndLiftsTheVehicleThenItReturnsToItsLine) {
     EXPECT_FLOAT_EQ(r->player()->y, origY);
 }
 
-TEST_P(RaceFamily, ATruckSlowsTheVehicleWithItsOwnSound) {
+TEST_P(RaceFamily, ATruckSlowsTheVehicleOncePerKnockAndStraightensAgain) {
     auto r = enterAndStart();
     ASSERT_TRUE(r);
     r->spawnTruck();
     auto truck = r->trackObjects().back();
     const int kind = static_cast<int>(truck->fields.number("which"));
     e().audio().clearPlayed();
-    truck->x = r->player()->x + 60;
-    truck->y = r->player()->y;
-    frame();
-    frame();
+    auto knock = [&] {
+        truck->x = r->player()->x + 60;
+        truck->y = r->player()->y;
+        frame();
+        frame();
+    };
+    auto away = [&] {
+        truck->y = r->player()->y - 800;
+        frame();
+    };
+    knock();
     EXPECT_DOUBLE_EQ(r->raceSpeed(), 11.5);
     const std::string sound(r->member().trucks[static_cast<std::size_t>(kind - 1)].hitSound);
     EXPECT_EQ(plays(sound.rfind("sounds/", 0) == 0 ? sound : "sounds/" + sound + ".mp3"), 1);
+    // The bodies part and meet again while the truck is still askew: the same knock.
+    away();
+    knock();
+    EXPECT_DOUBLE_EQ(r->raceSpeed(), 11.5);
+    away();
+    advance(450);
+    EXPECT_FLOAT_EQ(truck->rotation, 0) << "upright again";
+    EXPECT_FLOAT_EQ(e().physics().angularVelocity(*truck), 0);
+    knock();
+    EXPECT_DOUBLE_EQ(r->raceSpeed(), 11) << "a new knock";
 }
 
 TEST_P(RaceFamily, PinsMarkOpponentsOffTheTopOrTheBottomEdge) {

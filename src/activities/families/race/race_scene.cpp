@@ -1,6 +1,7 @@
 #include "activities/families/race/race_scene.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "activities/families/race/tuning.h"
 #include "activities/frame/options.h"
@@ -25,6 +26,7 @@ constexpr double kButtonFadeDelay = 1000, kButtonFade = 400;
 constexpr float kBoostLift = 50;
 constexpr double kLiftUp = 500, kLiftDown = 200, kSpinMs = 400;
 constexpr double kTruckStraightensAfter = 200, kTruckStraightens = 200;
+constexpr double kTruckKnock = kTruckStraightensAfter + kTruckStraightens;
 constexpr int kBurst = 15;
 constexpr double kBurstWait = 700, kBurstFade = 200;
 constexpr double kWakeMs = 500;
@@ -109,8 +111,8 @@ std::vector<std::shared_ptr<eng::Image>> RaceScene::roadStrips() const {
     return alive(roads_);
 }
 
-std::vector<std::shared_ptr<eng::Image>> RaceScene::vergeStrips() const {
-    return alive(verges_);
+std::vector<std::vector<std::shared_ptr<eng::Image>>> RaceScene::stripPairs() const {
+    return {alive(roads_), alive(leftVerges_), alive(rightVerges_)};
 }
 
 std::vector<std::shared_ptr<eng::Image>> RaceScene::pickerVehicles() const {
@@ -144,31 +146,37 @@ int RaceScene::playSound(std::string_view ref, std::function<void(int)> done) {
 
 void RaceScene::drawStatic() {
     const Metrics& m = g().metrics;
-    const BgSizes& bg = g().bg_sizes;
     eng::physics().setGravity(0, 0);
 
-    // The catcher lies under the strips and takes every touch that nothing above takes.
-    auto catcher = gx::newFullScreenRect(view(), bg.w / 1.25f, bg.h / 1.25f);
-    catcher->setFillColor(eng::Color::rgb255(114, 190, 125));
-    catcher->onTouch = [self = weakRace()](eng::TouchEvent& e) {
+    // The strips themselves take the steering touches: together they cover the whole screen at
+    // every moment, and a picture under them would cost a whole screen of drawing for nothing.
+    auto steer = [self = weakRace()](eng::TouchEvent& e) {
         auto s = self.lock();
         return s && s->steerTouch(e);
     };
-    catcher_ = catcher;
-
-    const float vergeW = std::max(kVergeW, m.screenWidth);
-    for (float dy : {0.f, -kStripH}) {
-        auto v = eng::newImage(view(), std::string(member_.verge), vergeW, kStripH);
-        v->x = m.screenMiddleX;
-        v->y = m.screenMiddleY + dy;
-        verges_.emplace_back(v);
+    auto strip = [&](const std::string& file, float w, float x, float y,
+                     std::optional<eng::Bounds> part) {
+        auto img = eng::newImage(view(), file, w, kStripH);
+        img->x = x;
+        img->y = y;
+        img->sourceRect = part;
+        img->onTouch = steer;
+        return eng::Handle<eng::Image>(img);
+    };
+    // The verge is drawn only beside the road: its left and its right part, each as wide as the
+    // screen needs (stretched only on screens wider than the picture).
+    const float side = std::max(kVergeSide, (m.screenWidth - kRoadW) / 2 + 10);
+    for (float sign : {-1.f, 1.f}) {
+        const float x = m.screenMiddleX + sign * (kRoadW + side) / 2;
+        const eng::Bounds part = sign < 0 ? eng::Bounds{0, 0, kVergeSide, kStripH}
+                                          : eng::Bounds{kVergeW - kVergeSide, 0, kVergeW, kStripH};
+        auto& pair = sign < 0 ? leftVerges_ : rightVerges_;
+        for (float dy : {0.f, -kStripH})
+            pair.push_back(strip(std::string(member_.verge), side, x, m.screenMiddleY + dy, part));
     }
-    for (float dy : {0.f, -kStripH}) {
-        auto r = eng::newImage(view(), picture("road.jpg"), kRoadW, kStripH);
-        r->x = m.screenMiddleX;
-        r->y = m.screenMiddleY + dy;
-        roads_.emplace_back(r);
-    }
+    for (float dy : {0.f, -kStripH})
+        roads_.push_back(strip(picture("road.jpg"), kRoadW, m.screenMiddleX, m.screenMiddleY + dy,
+                               std::nullopt));
 
     auto track = eng::newGroup(view());
     track_ = track;
@@ -604,8 +612,7 @@ void RaceScene::moveObjects() {
     }
     for (auto* line : {&questionLine_, &finishLine_})
         if (auto l = line->get(); l && l->y > m.screenTop - 200) l->y += speed;
-    moveStrips(roads_);
-    moveStrips(verges_);
+    for (auto* pair : {&roads_, &leftVerges_, &rightVerges_}) moveStrips(*pair);
 
     auto player = player_.get();
     if (player) {
@@ -691,7 +698,8 @@ bool RaceScene::steerTouch(eng::TouchEvent& e) {
     if (e.phase == eng::Phase::Began) {
         std::erase_if(held_, [&](const auto& h) { return h.first == e.id; });
         held_.emplace_back(e.id, e.x < g().metrics.screenMiddleX ? Steer::Left : Steer::Right);
-        if (auto c = catcher_.get()) eng::input().setFocus(c, e.id);
+        // The strip it began on takes the rest of the touch, wherever the finger goes.
+        if (e.target) eng::input().setFocus(e.target->self(), e.id);
     }
     return true;
 }
@@ -725,6 +733,7 @@ void RaceScene::contact(const eng::Contact& c) {
 void RaceScene::hitByHazard(const eng::Handle<eng::Image>& hazard) {
     // The spinning vehicle's box can leave the slick and meet it again: that is the same hit.
     if (spinning_) return;
+    eng::engine().log(std::string(member_.key) + ": the player hits a hazard");
     changeSpeed(SpeedEvent::Collision);
     playSound(member_.hazardSound);
     if (auto o = hazard.get()) burst(o->x, o->y, true);
@@ -745,6 +754,7 @@ void RaceScene::hitByHazard(const eng::Handle<eng::Image>& hazard) {
 }
 
 void RaceScene::hitByBoost() {
+    eng::engine().log(std::string(member_.key) + ": the player takes a boost pad");
     changeSpeed(SpeedEvent::Boost);
     playSound("boost");
     auto player = player_.get();
@@ -773,8 +783,13 @@ void RaceScene::hitByBoost() {
 }
 
 void RaceScene::hitByTruck(const eng::Handle<eng::Image>& truck) {
-    changeSpeed(SpeedEvent::Collision);
     auto t = truck.get();
+    // One knock is one hit: the bodies bounce apart and meet again while the truck is still
+    // askew, and those contacts count nothing.
+    if (t && eng::now() - t->fields.number("hitAt", -1e9) < kTruckKnock) return;
+    if (t) t->fields.set("hitAt", eng::now());
+    eng::engine().log(std::string(member_.key) + ": the player hits a truck");
+    changeSpeed(SpeedEvent::Collision);
     std::string_view sound = "crash";
     if (t) {
         const auto kind = static_cast<std::size_t>(t->fields.number("which", 1));

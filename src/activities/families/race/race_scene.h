@@ -3,9 +3,9 @@
 // One scene for every member (member.h): the fractions race drives cars on a road, the patterns
 // race boats on a river.
 //
-// A visit. Show "will" draws the fixed layer: a touch catcher over the whole screen that takes
-// the steering touches, two verge strips and two road strips (each pair one strip at the centre
-// and one directly above it), and the track group, which holds everything with a body: two
+// A visit. Show "will" draws the fixed layer: the strips of the verge on either side of the road
+// and of the road (each pair one strip at the centre and one directly above it), which take the
+// steering touches, and the track group, which holds everything with a body: two
 // invisible walls against the road's edges, the question line and the finish line (parked far
 // above the screen), then the vehicles, trucks, pads, hazards and bursts of each race. Show "did"
 // shows the instructions card; its "Start" opens the vehicle picker; the first touch that ends on
@@ -66,7 +66,8 @@
 namespace app::activities::race {
 
 // Sizes in design units, times in ms.
-inline constexpr float kLaneWidth = 200, kRoadW = 800, kStripH = 1210, kVergeW = 1800;
+inline constexpr float kLaneWidth = 200, kRoadW = 800, kStripH = 1210;
+inline constexpr float kVergeW = 1800, kVergeSide = 500;  // the verge picture, and each side of it
 inline constexpr float kWallW = 100, kWallX = 450, kLineH = 60;
 inline constexpr float kParked = 1000;  // lines wait this far above the top edge
 inline constexpr float kGone = 500;     // objects go this far below the bottom edge
@@ -108,7 +109,6 @@ class RaceScene : public ActivityScene {
 
     // What the child sees (null or empty when not there).
     std::shared_ptr<eng::Group> track() const { return track_.get(); }
-    std::shared_ptr<eng::Object> catcher() const { return catcher_.get(); }
     std::shared_ptr<eng::Image> player() const { return player_.get(); }
     std::vector<std::shared_ptr<eng::Image>> opponents() const;
     std::shared_ptr<eng::Image> questionLine() const { return questionLine_.get(); }
@@ -116,7 +116,8 @@ class RaceScene : public ActivityScene {
     // The trucks, pads and hazards of this race still on the track, in spawn order.
     std::vector<std::shared_ptr<eng::Image>> trackObjects() const;
     std::vector<std::shared_ptr<eng::Image>> roadStrips() const;
-    std::vector<std::shared_ptr<eng::Image>> vergeStrips() const;
+    // The road's pair of strips, then the left and the right verge's.
+    std::vector<std::vector<std::shared_ptr<eng::Image>>> stripPairs() const;
     std::shared_ptr<eng::ImageButton> startButton() const { return startButton_.get(); }
     std::vector<std::shared_ptr<eng::Image>> pickerVehicles() const;
     std::shared_ptr<eng::ImageButton> playAgainButton() const { return playAgain_.get(); }
@@ -224,7 +225,7 @@ class RaceScene : public ActivityScene {
     bool started_ = false;
     bool boosting_ = false, spinning_ = false;
     eng::TweenId lift_ = 0, spin_ = 0;
-    // The touches held on the catcher, oldest first, with the side each began on.
+    // The touches held on the strips, oldest first, with the side each began on.
     std::vector<std::pair<int, Steer>> held_;
     std::vector<float> lanes_{-1.5f, -0.5f, 0.5f, 1.5f};
     int picked_ = 0;
@@ -234,8 +235,7 @@ class RaceScene : public ActivityScene {
     int engineChannel_ = 0;
     bool playAgainUsed_ = false;
 
-    eng::Handle<eng::Object> catcher_;
-    std::vector<eng::Handle<eng::Image>> roads_, verges_;
+    std::vector<eng::Handle<eng::Image>> roads_, leftVerges_, rightVerges_;
     eng::Handle<eng::Group> track_;
     eng::Handle<eng::Rect> leftWall_, rightWall_;
     eng::Handle<eng::Image> questionLine_, finishLine_;
