@@ -178,6 +178,36 @@ class PatternsRace : public testing_support::RaceTest {
     }
 };
 
+TEST_F(PatternsRace, EveryBoatLeavesAWakeMarkEveryThirdFrameOnlyWhileTheRaceRuns) {
+    auto r = enterRace<pa::Patterns>("patterns");
+    ASSERT_TRUE(r);
+    untilStarted(*r);
+    advance(600);  // the panel's tab is in
+    int made = 0;
+    std::set<eng::Object*> seen;
+    auto count = [&] {
+        for (auto& w : testing_support::imagesOf(*r->track(), "images/patterns/wake.png"))
+            made += seen.insert(w.get()).second;
+    };
+    count();
+    made = 0;
+    for (int i = 0; i < 30; ++i) {
+        advance(eng::Engine::kFrameMs);
+        count();
+    }
+    EXPECT_EQ(made, 4 * 10) << "four boats, every third frame";
+    toggleBoard();
+    ASSERT_TRUE(r->racePaused());
+    made = 0;
+    for (int i = 0; i < 30; ++i) {
+        advance(eng::Engine::kFrameMs);
+        count();
+    }
+    EXPECT_EQ(made, 0) << "none while the race stands still";
+    // Each mark drifts 25 units down and is gone after 500 ms.
+    EXPECT_TRUE(testing_support::imagesOf(*r->track(), "images/patterns/wake.png").empty());
+}
+
 TEST_F(PatternsRace, ATableShowsItsCellsAndARightAnswerFillsTheBlank) {
     auto r = questionOf(1);
     ASSERT_TRUE(r && r->overlay());

@@ -223,6 +223,9 @@ void RaceScene::shownExtras() {
 void RaceScene::hiding() {
     if (collisions_ != 0) eng::physics().removeListener(collisions_);
     collisions_ = 0;
+    // A spawner paused under a question would otherwise wait for ever; a running one would fire
+    // and do nothing.
+    cancelSpawners();
     stopEngine();
     removeBodies(true);
     eng::physics().resume();

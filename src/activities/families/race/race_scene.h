@@ -46,10 +46,10 @@
 // vehicle 50 units for a moment; a truck slows it and is knocked askew, then straightens. Every
 // other contact is the physics world's alone.
 //
-// Leaving (hide "will"): the collision listener goes, every body of the race (walls, lines,
-// vehicles, trucks, pads, hazards, bursts) is removed, and the physics world is left running, so
-// nothing falls or collides during the fade; the frame removes the per-frame mover and the
-// member's own sounds. Every spawner or delayed step that fires later does nothing.
+// Leaving (hide "will"): the collision listener and the spawners go, every body of the race
+// (walls, lines, vehicles, trucks, pads, hazards, bursts) is removed, and the physics world is left
+// running, so nothing falls or collides during the fade; the frame removes the per-frame mover
+// and the member's own sounds. Every delayed step that fires later does nothing.
 #pragma once
 
 #include <memory>
