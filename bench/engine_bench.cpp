@@ -1,6 +1,9 @@
 // Frame costs of the engine at 1200 by 800: a heavy scene (2,000 rotating, tinted images and 200
 // changing texts) updated alone, updated and rendered by the software renderer, and by the
-// accelerated renderer where a display exists; and one touch dispatched through 5,000 objects.
+// accelerated renderer where a display exists; one touch dispatched through 5,000 objects; and the
+// program's own menu at rest (its rays rocking, its clouds breathing): updated and its draw list
+// built, rendered by the software renderer, and drawn to a window where a display exists; and a
+// screen at rest in a window.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,18 +11,48 @@
 #include <string>
 #include <vector>
 
+#include "app.h"
 #include "engine/engine.h"
+#include "main.h"
+#include "options.h"
+#include "selectLevel.h"
+#include "splash.h"
 
 namespace {
 
-std::unique_ptr<eng::Engine> makeEngine(eng::Backend backend) {
+std::unique_ptr<eng::Engine> makeEngine(eng::Backend backend,
+                                        const std::string& docs = "tillowby-bench") {
     eng::EngineConfig c;
     c.backend = backend;
     c.resourceDir = TILLOWBY_RESOURCES;
-    c.documentsDir = std::filesystem::temp_directory_path() / "tillowby-bench";
+    c.documentsDir = std::filesystem::temp_directory_path() / docs;
     c.vsync = false;
     return std::make_unique<eng::Engine>(c);
 }
+
+bool hasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (display && *display) || (wayland && *wayland);
+}
+
+// The program started on a fresh documents folder and run until its menu's strip has slid in.
+struct Menu {
+    std::unique_ptr<eng::Engine> engine;
+    explicit Menu(eng::Backend backend) {
+        const std::string docs = "tillowby-bench-menu";
+        std::filesystem::remove_all(std::filesystem::temp_directory_path() / docs);
+        app::resetState();
+        engine = makeEngine(backend, docs);
+        app::Options o;
+        o.seed = 7;
+        app::startUp(o);
+        const double until = app::splash::kChainMs + app::selectLevel::kStripDelay +
+                             app::selectLevel::kStripSlide + 500;
+        while (engine->frameClock() < until) engine->step();
+    }
+    ~Menu() { app::resetState(); }
+};
 
 struct HeavyScene {
     std::vector<std::shared_ptr<eng::Image>> images;
@@ -70,9 +103,7 @@ void BM_FrameUpdateAndSoftwareRender(benchmark::State& state) {
 BENCHMARK(BM_FrameUpdateAndSoftwareRender)->Unit(benchmark::kMillisecond);
 
 void BM_FrameUpdateAndAcceleratedRender(benchmark::State& state) {
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!display || !*display) && (!wayland || !*wayland)) {
+    if (!hasDisplay()) {
         state.SkipWithError("no display");
         return;
     }
@@ -81,6 +112,61 @@ void BM_FrameUpdateAndAcceleratedRender(benchmark::State& state) {
     for (auto _ : state) e->step();  // the SDL backend renders and presents every frame
 }
 BENCHMARK(BM_FrameUpdateAndAcceleratedRender)->Unit(benchmark::kMillisecond);
+
+void BM_MenuUpdateAndDrawList(benchmark::State& state) {
+    Menu menu(eng::Backend::Null);
+    int changed = 0;
+    for (auto _ : state) {
+        menu.engine->step();
+        changed += menu.engine->takeFrameChange() ? 1 : 0;
+    }
+    state.counters["changed"] =
+        static_cast<double>(changed) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MenuUpdateAndDrawList)->Unit(benchmark::kMillisecond);
+
+void BM_MenuUpdateAndSoftwareRender(benchmark::State& state) {
+    Menu menu(eng::Backend::Null);
+    for (auto _ : state) {
+        menu.engine->step();
+        menu.engine->renderOffscreen();
+    }
+    state.counters["draws"] = menu.engine->offscreenStats().draws;
+    state.counters["culled"] = menu.engine->offscreenStats().culled;
+}
+BENCHMARK(BM_MenuUpdateAndSoftwareRender)->Unit(benchmark::kMillisecond);
+
+void BM_MenuInAWindow(benchmark::State& state) {
+    if (!hasDisplay()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    Menu menu(eng::Backend::Sdl);
+    for (auto _ : state) menu.engine->step();  // updates, and draws when the frame changed
+}
+BENCHMARK(BM_MenuInAWindow)->Unit(benchmark::kMillisecond);
+
+// A screen at rest in a window: a full-screen picture and twenty more, nothing moving. Frames
+// that would show the same pixels are not drawn.
+void BM_ScreenAtRestInAWindow(benchmark::State& state) {
+    if (!hasDisplay()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    auto e = makeEngine(eng::Backend::Sdl);
+    auto sky = eng::newImage(nullptr, "images/bg/rays/sky.png", 1423, 901);
+    sky->x = 600;
+    sky->y = 400;
+    std::vector<std::shared_ptr<eng::Image>> tiles;
+    for (int i = 0; i < 20; ++i) {
+        tiles.push_back(eng::newImage(nullptr, "images/ui/fractions.png", 230, 140));
+        tiles.back()->x = static_cast<float>(150 + (i % 5) * 230);
+        tiles.back()->y = static_cast<float>(120 + (i / 5) * 160);
+    }
+    for (int i = 0; i < 3; ++i) e->step();
+    for (auto _ : state) e->step();
+}
+BENCHMARK(BM_ScreenAtRestInAWindow)->Unit(benchmark::kMillisecond);
 
 void BM_TouchThrough5000Objects(benchmark::State& state) {
     auto e = makeEngine(eng::Backend::Null);

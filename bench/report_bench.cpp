@@ -1,7 +1,14 @@
-// The report record of one child built from 100,000 session rows over three years: every row read
-// from the database, summed per activity, its history kept newest first and its recency decided.
-// Sessions are stored as they are played, so their ids follow their dates; a second case stores
-// the same sessions in a random order, which makes the history's order cost a sort.
+// The progress report of one child over 100,000 session rows of three years, in what it costs:
+// - Screen: what the report screen builds as it opens and at each switch of the child, every
+//   figure of the eighteen activities without their histories;
+// - LessonHistory: what a lesson's detail reads as it opens, the history of one activity (about
+//   5,500 of the sessions);
+// - FullRecord: the report with the histories of all eighteen activities;
+// - BareScan: SQLite stepping through the rows of the slot without reading them, the least any
+//   report can cost on this machine at this moment (a gauge of its load).
+// Sessions are stored as they are played, so their ids follow their dates; the cases named
+// StoredOutOfDateOrder store the same sessions in a random order, which makes a history's order
+// cost a sort.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -79,7 +86,10 @@ std::filesystem::path seededDocuments(bool inDateOrder) {
     return dir;
 }
 
-void buildReports(benchmark::State& state, bool inDateOrder) {
+enum class Build { Screen, LessonHistory, FullRecord, BareScan };
+
+void BM_Report100kSessions(benchmark::State& state, Build build, bool inDateOrder) {
+    namespace stats = app::core::stats;
     eng::EngineConfig c;
     c.backend = eng::Backend::Null;
     c.resourceDir = TILLOWBY_RESOURCES;
@@ -87,26 +97,62 @@ void buildReports(benchmark::State& state, bool inDateOrder) {
     auto engine = std::make_unique<eng::Engine>(c);
     app::resetState();
     app::core::load();
+    sqlite3* db = nullptr;
+    sqlite3_open((c.documentsDir / "data.db").c_str(), &db);
     std::int64_t answered = 0;
     for (auto _ : state) {
-        auto report = app::core::stats::buildUserReport(1);
-        answered = report.totalAnswered;
-        benchmark::DoNotOptimize(report);
+        switch (build) {
+            case Build::Screen: {
+                auto report = stats::buildUserReport(1, stats::Histories::Omitted);
+                answered = report.totalAnswered;
+                benchmark::DoNotOptimize(report);
+                break;
+            }
+            case Build::LessonHistory: {
+                auto history = stats::readHistory(1, "moon");
+                answered = static_cast<std::int64_t>(history.size());
+                benchmark::DoNotOptimize(history);
+                break;
+            }
+            case Build::FullRecord: {
+                auto report = stats::buildUserReport(1);
+                answered = report.totalAnswered;
+                benchmark::DoNotOptimize(report);
+                break;
+            }
+            case Build::BareScan: {
+                sqlite3_stmt* q = nullptr;
+                sqlite3_prepare_v2(db, "SELECT count(*) FROM stats WHERE uid = ?", -1, &q, nullptr);
+                sqlite3_bind_int(q, 1, 1);
+                if (sqlite3_step(q) == SQLITE_ROW) answered = sqlite3_column_int64(q, 0);
+                sqlite3_finalize(q);
+                break;
+            }
+        }
     }
-    state.counters["answered"] = static_cast<double>(answered);
+    // Answers in the report; sessions in the history or the scan.
+    state.counters["count"] = static_cast<double>(answered);
+    sqlite3_close(db);
     app::resetState();
     engine.reset();
     std::filesystem::remove_all(c.documentsDir);
 }
 
-void BM_Report100kSessions(benchmark::State& state) {
-    buildReports(state, true);
-}
-void BM_Report100kSessionsStoredOutOfDateOrder(benchmark::State& state) {
-    buildReports(state, false);
-}
-BENCHMARK(BM_Report100kSessions)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Report100kSessionsStoredOutOfDateOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report100kSessions, Screen, Build::Screen, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report100kSessions, ScreenStoredOutOfDateOrder, Build::Screen, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report100kSessions, LessonHistory, Build::LessonHistory, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report100kSessions, LessonHistoryStoredOutOfDateOrder, Build::LessonHistory,
+                  false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report100kSessions, FullRecord, Build::FullRecord, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report100kSessions, FullRecordStoredOutOfDateOrder, Build::FullRecord, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report100kSessions, BareScan, Build::BareScan, true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

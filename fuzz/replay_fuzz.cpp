@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(std::isfinite(st.ms) && st.ms >= 0 && st.ms <= 86400000);
         require(coordinate(st.x1) && coordinate(st.y1) && coordinate(st.x2) && coordinate(st.y2));
         using K = eng::ReplayStep::Kind;
-        if (st.kind == K::Key || st.kind == K::Shot) require(!st.text.empty());
+        if (st.kind == K::Key || st.kind == K::Shot || st.kind == K::Link)
+            require(!st.text.empty() && st.text.find_first_of(" \t\r\n") == std::string::npos);
     }
     return 0;
 }

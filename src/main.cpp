@@ -7,6 +7,7 @@
 
 #include "activities/registry.h"
 #include "app.h"
+#include "classkit.h"
 #include "config.h"
 #include "core/core.h"
 #include "engine/engine.h"
@@ -29,6 +30,9 @@ void startUp(const Options& options) {
     g().extraWideScreen = config::isExtraWide(g().metrics);
     g().bg_sizes = config::bgSizesFor(g().extraWideScreen);
 
+    // The classroom service, on the tablet build whose system has it.
+    classkit::setUp();
+
     g().music = nullptr;
     eng::audio().reserveChannels(config::kReservedChannels);
     g().imgCache.clear();
@@ -42,6 +46,9 @@ void startUp(const Options& options) {
     eng::runtime().addResizeListener(config::onResize);
 
     g().nextGame = [] {};  // until an activity sets its own; catchTouch is app::catchTouch
+
+    // On the classroom build: the content registered, and the watcher for classroom links.
+    classkit::startWatcher(options.link);
 
     splash::registerScene();
     selectLevel::registerScene();

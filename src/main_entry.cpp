@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     config.documentsDir =
         options.documents.empty() ? eng::Files::defaultDocumentsDir() : options.documents;
     config.verbose = options.verbose;
+    config.frameLog = options.frameLog;
 
     try {
         eng::Engine engine(config);
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
         struct DropState {
             ~DropState() { app::resetState(); }
         } dropState;
+        if (!options.platformName.empty())
+            engine.os().setPlatform(options.platformName, options.platformVersion);
         app::startUp(options);
         return options.script.empty()
                    ? engine.run()

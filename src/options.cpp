@@ -25,7 +25,13 @@ std::string usage() {
            "  --size WxH        window size in pixels (default 1200x800)\n"
            "  --build NAME      build settings: generic, android, ios, kindle or mac (default "
            "generic)\n"
-           "  --verbose         log to standard error\n";
+           "  --link URL        open with this link (quenlark://KEY starts a classroom lesson on\n"
+           "                    the classroom build)\n"
+           "  --platform NAME:VERSION\n"
+           "                    take the operating system to be NAME at VERSION (iOS:12.4 tries\n"
+           "                    the tablet builds; default: the real system)\n"
+           "  --verbose         log to standard error\n"
+           "  --frame-log FILE  write the time and cost of every frame to FILE (for tools/perf)\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -44,6 +50,9 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.help = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--frame-log") {
+            if (!value(v)) return false;
+            o.frameLog = v;
         } else if (a == "--script") {
             if (!value(v)) return false;
             if (v.empty()) {
@@ -83,6 +92,22 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
                 return false;
             }
             o.build = v;
+        } else if (a == "--link") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--link needs a link";
+                return false;
+            }
+            o.link = v;
+        } else if (a == "--platform") {
+            if (!value(v)) return false;
+            auto colon = v.find(':');
+            if (colon == std::string::npos || colon == 0) {
+                error = "--platform takes NAME:VERSION (for example iOS:12.4), not " + v;
+                return false;
+            }
+            o.platformName = v.substr(0, colon);
+            o.platformVersion = v.substr(colon + 1);
         } else {
             error = "unknown option " + a;
             return false;

@@ -16,7 +16,12 @@ struct Options {
     std::optional<std::uint32_t> seed;  // --seed N
     int width = 1200, height = 800;     // --size WxH
     std::string build = "generic";      // --build NAME
-    bool verbose = false;               // --verbose
+    std::string link;                   // --link URL: the link the program is opened with
+    // --platform NAME:VERSION: what the program takes the operating system and its version to be
+    // (the platform stand-in, for trying the tablet builds on the desktop); empty: the real ones
+    std::string platformName, platformVersion;
+    bool verbose = false;            // --verbose
+    std::filesystem::path frameLog;  // --frame-log FILE: a line of timings per frame
     bool help = false;
 };
 

@@ -79,6 +79,30 @@ std::shared_ptr<eng::Image> image(eng::Parent parent, const std::string& path, f
     return gx::newImageAt(parent, path, w, h, x, y);
 }
 
+// The pictures of the menu's view.
+constexpr const char* kSky = "images/bg/rays/sky.png";
+constexpr const char* kBigRays = "images/bg/rays/big_rays.png";
+constexpr const char* kClouds = "images/bg/rays/clouds.png";
+constexpr const char* kSmallRays = "images/bg/rays/small_rays.png";
+constexpr const char* kLoadingCover = "images/loading.png";
+constexpr const char* kLogo = "images/splash.png";
+constexpr const char* kParents = "images/ui/parents.png";
+constexpr const char* kOwl = "images/owl.png";
+constexpr const char* kStarNames[] = {"star_full", "star_half", "star_empty"};
+
+std::string tilePicture(std::string_view key) {
+    return "images/ui/" + std::string(key) + ".png";
+}
+std::string labelPicture(std::string_view word) {
+    return "images/ui/label_" + std::string(word) + ".png";
+}
+std::string starPicture(std::string_view name) {
+    return "images/ui/" + std::string(name) + ".png";
+}
+std::string avatarPicture() {
+    return "images/core/avatar/" + std::to_string(core::profile::currentAvatar()) + ".png";
+}
+
 bool starsOn() {
     return !fileHandler::getValue("starsOn", true).readsFalse();
 }
@@ -106,29 +130,25 @@ class SelectLevel : public eng::Scene {
         // that no edge of the screen stays uncovered.
         const float skyW = bg.splash_w / 1.5f, skyH = bg.splash_h / 1.5f;
         const float grow = gx::coverScale(skyW, skyH);
-        image(view(), "images/bg/rays/sky.png", skyW * grow, skyH * grow, m.screenMiddleX,
-              m.screenMiddleY);
-        rays("images/bg/rays/big_rays.png", 1.25f);
-        auto clouds = image(view(), "images/bg/rays/clouds.png", bg.splash_w / 1.5f,
-                            bg.splash_h / 1.5f, m.screenMiddleX, m.screenMiddleY + 50);
+        image(view(), kSky, skyW * grow, skyH * grow, m.screenMiddleX, m.screenMiddleY);
+        rays(kBigRays, 1.25f);
+        auto clouds = image(view(), kClouds, bg.splash_w / 1.5f, bg.splash_h / 1.5f,
+                            m.screenMiddleX, m.screenMiddleY + 50);
         gx::pulse(clouds, 0.06f, 10500);
-        rays("images/bg/rays/small_rays.png", 1.3f);
+        rays(kSmallRays, 1.3f);
 
-        loadingCover_ =
-            gx::newFullScreenImage(view(), "images/loading.png", bg.w / 1.25f, bg.h / 1.25f);
+        loadingCover_ = gx::newFullScreenImage(view(), kLoadingCover, bg.w / 1.25f, bg.h / 1.25f);
         loadingCover_->isVisible = false;
         loadingCover_->onTouch = catchTouch;
 
-        logo_ =
-            image(view(), "images/splash.png", 960.83f, 310.83f, m.screenMiddleX, m.screenMiddleY);
+        logo_ = image(view(), kLogo, 960.83f, 310.83f, m.screenMiddleX, m.screenMiddleY);
 
         threeSecondsHint_ = image(nullptr, "images/ui/threeseconds.png", 1000, 200, m.screenMiddleX,
                                   m.screenMiddleY);
         threeSecondsHint_->alpha = 0;
         setHint(threeSecondsHint_);
 
-        parentsButton_ =
-            image(view(), "images/ui/parents.png", 150, 183, m.screenRight - 92, m.screenTop + 111);
+        parentsButton_ = image(view(), kParents, 150, 183, m.screenRight - 92, m.screenTop + 111);
         parentsButton_->fields.set("what", "parents");
         parentsButton_->onTouch = g().threeSecTouch;
 
@@ -246,8 +266,7 @@ class SelectLevel : public eng::Scene {
     }
 
     void makeAvatarButton() {
-        const std::string picture =
-            "images/core/avatar/" + std::to_string(core::profile::currentAvatar()) + ".png";
+        const std::string picture = avatarPicture();
         eng::ImageButtonOptions o;
         o.x = avatarX();
         o.y = avatarY();
@@ -300,7 +319,7 @@ class SelectLevel : public eng::Scene {
                 const float x = v.SX * (static_cast<float>(c) + 0.85f) + v.OX;
                 const float y = v.SY * (static_cast<float>(r) + 0.5f) + v.OY;
                 if (r == 0 && c == 0) firstRowY = y;
-                auto tile = eng::newImage(nullptr, "images/ui/" + key + ".png", w, h);
+                auto tile = eng::newImage(nullptr, tilePicture(key), w, h);
                 tile->x = x;
                 tile->y = y;
                 tile->fields.set("what", key);
@@ -315,9 +334,8 @@ class SelectLevel : public eng::Scene {
                 };
                 drawTileStars(*tile);
                 if (c == 0) {
-                    auto label = eng::newImage(
-                        nullptr, "images/ui/label_" + std::string(tileOrder[r].label) + ".png",
-                        214.29f, 57.14f);
+                    auto label =
+                        eng::newImage(nullptr, labelPicture(tileOrder[r].label), 214.29f, 57.14f);
                     label->rotation = -90;
                     label->x = x - w / 2 - 30;
                     label->y = y - 4;
@@ -326,7 +344,7 @@ class SelectLevel : public eng::Scene {
             }
         }
 
-        owl_ = eng::newImage(nullptr, "images/owl.png", 166.67f, 166.67f);
+        owl_ = eng::newImage(nullptr, kOwl, 166.67f, 166.67f);
         owl_->setAnchor(0.5f, 1);
         owl_->x = 0.85f * v.SX;
         owl_->y = firstRowY - (mod().squarerScreen ? 78 : 72);
@@ -341,15 +359,15 @@ class SelectLevel : public eng::Scene {
         const bool shown = starsOn() && childViewsStars();
         Stars stars;
         for (int i = 1; i <= 5; ++i) {
-            const char* name = "star_empty";
+            const char* name = kStarNames[2];
             if (n >= 1) {
-                name = "star_full";
+                name = kStarNames[0];
                 n -= 1;
             } else if (n >= 0.5) {
-                name = "star_half";
+                name = kStarNames[1];
                 n -= 0.5;
             }
-            auto star = eng::newImage(nullptr, std::string("images/ui/") + name + ".png", 24, 24);
+            auto star = eng::newImage(nullptr, starPicture(name), 24, 24);
             star->x = tile.x - 108 + 36.f * static_cast<float>(i);
             star->y = tile.y + tile.height() / 2 - 25;
             star->isVisible = shown;
@@ -432,6 +450,18 @@ class SelectLevel : public eng::Scene {
 };
 
 }  // namespace
+
+void preloadPictures() {
+    for (const char* path : {kSky, kBigRays, kClouds, kSmallRays, kLogo, kParents, kOwl})
+        eng::preloadImage(path);
+    eng::preloadImage(avatarPicture());
+    for (const auto& row : tileOrder) {
+        eng::preloadImage(labelPicture(row.label));
+        for (std::string_view key : row.tiles) eng::preloadImage(tilePicture(key));
+    }
+    for (const char* name : kStarNames) eng::preloadImage(starPicture(name));
+    eng::preloadImage(kLoadingCover);
+}
 
 bool isShown() {
     return mod().isShown;

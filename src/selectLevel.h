@@ -63,6 +63,8 @@ inline constexpr float kMenuVolume = 0.65f, kAwayVolume = 0.35f;
 
 // Registers the scene "selectLevel". Its module loads when it is first gone to.
 void registerScene();
+// Starts decoding the pictures the menu shows first, so that the change to it does not wait.
+void preloadPictures();
 
 // True from the menu's show "did" to its hide "did".
 bool isShown();

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "gx/cover.h"
 #include "gx/levelup.h"
+#include "selectLevel.h"
 
 namespace app::splash {
 
@@ -12,6 +13,9 @@ namespace {
 
 constexpr const char* kKeptImages[] = {"images/ui/graphs.png", "images/ui/reading.png",
                                        "images/ui/punctuation.png"};
+constexpr const char* kRays = "images/bg/rays.jpg";
+constexpr const char* kTitle = "images/splash.png";
+constexpr const char* kLogo = "images/gx.png";
 
 struct SplashModule {
     bool loaded = false;
@@ -83,22 +87,25 @@ class Splash : public eng::Scene {
         const float fullW = bg.splash_w / 1.5f, fullH = bg.splash_h / 1.5f;
 
         // The backdrop, the rays and the studio logo cover the whole screen on every shape.
+        for (const char* path : {kLogo, kTitle, kRays}) eng::preloadImage(path);  // as they show
         auto backdrop = gx::newFullScreenRect(view(), fullW, fullH);
         backdrop->setFillColor(1, 1, 1);
 
-        rays_ = gx::newFullScreenImage(view(), "images/bg/rays.jpg", fullW, fullH);
+        rays_ = gx::newFullScreenImage(view(), kRays, fullW, fullH);
         rays_->alpha = 0;
 
-        title_ = eng::newImage(view(), "images/splash.png", 960.83f, 310.83f);
+        title_ = eng::newImage(view(), kTitle, 960.83f, 310.83f);
         place(*title_, 0);
         title_->setScale(0.01f);
 
-        logo_ = gx::newFullScreenImage(view(), "images/gx.png", fullW, fullH);
+        logo_ = gx::newFullScreenImage(view(), kLogo, fullW, fullH);
         logo_->alpha = 0;
     }
 
     void show(eng::ScenePhase phase) override {
         if (phase != eng::ScenePhase::Did) return;
+        // The menu's pictures are decoded during the splash's seconds.
+        selectLevel::preloadPictures();
         auto self = weakSelf();
         eng::TweenProps in;
         in.alpha = 1;

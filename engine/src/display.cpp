@@ -32,8 +32,13 @@ std::shared_ptr<Image> newImage(Parent parent, const std::string& path, float w,
 }
 
 std::shared_ptr<Image> newImage(Parent parent, const std::string& path) {
-    const auto& e = engine().impl().images->get(path, engine().design().hiRes());
+    const auto& e = engine().impl().images->info(path, engine().design().hiRes());
     return newImage(parent, path, e.unitW, e.unitH);
+}
+
+void preloadImage(const std::string& path) {
+    auto& images = *engine().impl().images;
+    images.preload(images.info(path, engine().design().hiRes()));
 }
 
 std::shared_ptr<Text> newText(Parent parent, const TextOptions& o) {

@@ -4,6 +4,11 @@
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
+#include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "impl.h"
 
@@ -11,6 +16,81 @@ namespace eng {
 
 namespace {
 Engine* g_current = nullptr;
+
+struct RendererChoice {
+    int index = -1;
+    Uint32 windowFlags = 0;
+};
+
+// The render driver SDL would take first (or the one the SDL_RENDER_DRIVER hint names), and the
+// window flags it needs.
+RendererChoice chooseRenderer() {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const int n = SDL_GetNumRenderDrivers();
+    for (int i = 0; i < n; ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) != 0 || !info.name) continue;
+        const std::string name = info.name;
+        if (hint && *hint ? SDL_strcasecmp(hint, info.name) != 0
+                          : (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+            continue;
+        RendererChoice c;
+        c.index = i;
+        if (name.rfind("opengl", 0) == 0) c.windowFlags = SDL_WINDOW_OPENGL;
+        if (name == "metal") c.windowFlags = SDL_WINDOW_METAL;
+        return c;
+    }
+    return {};
+}
+
+// Draws with every kind of draw the renderer is given (shapes and pictures, blended or
+// not, clipped or not), then clears: a renderer that compiles its pipelines on first use (as
+// Mesa's llvmpipe does) does so now, before the first frame, and not in an animated one.
+void warmUp(SDL_Renderer* r) {
+    // Pictures of sides that are powers of two and of others take pipelines of their own.
+    SDL_Texture* textures[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        const int side = 2 + i;
+        textures[i] =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
+        if (!textures[i]) continue;
+        const std::vector<Uint32> white(static_cast<std::size_t>(side * side), 0xFFFFFFFF);
+        SDL_UpdateTexture(textures[i], nullptr, white.data(), side * 4);
+        SDL_SetTextureScaleMode(textures[i], SDL_ScaleModeLinear);
+    }
+    int w = 1, h = 1;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    const SDL_Rect pixel{0, 0, 1, 1};
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    // A triangle over the whole screen: the pipelines for wholly and partly covered tiles.
+    const SDL_Vertex v[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                             {{2 * fw, 0}, {255, 255, 255, 255}, {1, 0}},
+                             {{0, 2 * fh}, {255, 255, 255, 255}, {0, 1}}};
+    for (const SDL_Rect* clip : {static_cast<const SDL_Rect*>(nullptr), &pixel}) {
+        SDL_RenderSetClipRect(r, clip);
+        for (SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+            SDL_SetRenderDrawBlendMode(r, blend);
+            SDL_RenderGeometry(r, nullptr, v, 3, nullptr, 0);
+            for (SDL_Texture* t : textures) {
+                if (!t) continue;
+                SDL_SetTextureBlendMode(t, blend);
+                SDL_RenderGeometry(r, t, v, 3, nullptr, 0);
+            }
+        }
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderFlush(r);
+    for (SDL_Texture* t : textures)
+        if (t) SDL_DestroyTexture(t);
+}
+}  // namespace
+
+double monotonicMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
 Engine& engine() {
@@ -58,6 +138,10 @@ Engine::Engine(EngineConfig config)
       random_(config_.seed) {
     if (g_current) throw std::logic_error("an engine exists already");
     g_current = this;
+    if (!config_.frameLog.empty() && config_.backend == Backend::Sdl) {
+        impl_->frameLog = std::fopen(config_.frameLog.c_str(), "w");
+        if (impl_->frameLog) std::fprintf(impl_->frameLog, "start %.3f\n", monotonicMs());
+    }
     design_ = DesignArea::forScreen(config_.windowWidth, config_.windowHeight);
 
     Uint32 flags = config_.backend == Backend::Sdl ? (SDL_INIT_VIDEO | SDL_INIT_EVENTS) : 0;
@@ -68,23 +152,53 @@ Engine::Engine(EngineConfig config)
     impl_->images = std::make_unique<ImageCache>(config_.resourceDir);
 
     if (config_.backend == Backend::Sdl) {
+#ifdef __GLIBC__
+        // Pictures come and go in blocks of megabytes: a fixed threshold keeps every such block
+        // mapped on its own, so that freeing it gives its memory back at once.
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        impl_->window = SDL_CreateWindow(
-            config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-            config_.windowWidth, config_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+        // The window is made once, with the flags of the renderer SDL will choose for it: a
+        // window without them would be destroyed and made again by SDL_CreateRenderer.
+        RendererChoice choice = chooseRenderer();
+        auto makeWindow = [&](Uint32 extra) {
+            return SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, config_.windowWidth,
+                                    config_.windowHeight,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | extra);
+        };
+        impl_->window = makeWindow(choice.windowFlags);
+        if (!impl_->window && choice.windowFlags) {
+            // No OpenGL (or Metal) here: a plain window, and whichever renderer SDL finds.
+            log(std::string("window: ") + SDL_GetError() + "; trying without " +
+                (choice.windowFlags == SDL_WINDOW_OPENGL ? "OpenGL" : "Metal"));
+            choice = {};
+            impl_->window = makeWindow(0);
+        }
         if (!impl_->window)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        if (impl_->frameLog) std::fprintf(impl_->frameLog, "window %.3f\n", monotonicMs());
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (config_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        impl_->renderer = SDL_CreateRenderer(impl_->window, -1, rflags);
-        if (!impl_->renderer)
-            impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+        impl_->renderer = SDL_CreateRenderer(impl_->window, choice.index, rflags);
+        if (!impl_->renderer) {
+            log(std::string("renderer: ") + SDL_GetError() + "; drawing in software");
+            if (choice.windowFlags) {
+                SDL_DestroyWindow(impl_->window);
+                impl_->window = makeWindow(0);
+            }
+            if (impl_->window)
+                impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (!impl_->renderer)
             throw std::runtime_error(std::string("cannot render: ") + SDL_GetError());
         int pw = 0, ph = 0;
         SDL_GetRendererOutputSize(impl_->renderer, &pw, &ph);
         design_ = DesignArea::forScreen(pw, ph);
-        impl_->windowTextures = std::make_unique<TextureCache>(impl_->renderer);
+        warmUp(impl_->renderer);
+        impl_->images->startWorker();
+        impl_->windowTextures =
+            std::make_unique<TextureCache>(impl_->renderer, *impl_->images, true);
         SDL_StopTextInput();
     }
 
@@ -117,6 +231,7 @@ Engine::~Engine() {
     root_.reset();
     stage_.reset();
     sceneLayer_.reset();
+    if (impl_->frameLog) std::fclose(impl_->frameLog);
     if (impl_->ttfReady) TTF_Quit();
     IMG_Quit();
     SDL_Quit();
@@ -233,6 +348,17 @@ static void pumpSdlEvents(Engine& e, Engine::Impl& impl) {
                 break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) e.windowResized();
+                // The window's pixels may be lost or stale: the next frame is drawn whole.
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    ev.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    ev.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    impl.redraw = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                impl.redraw = true;
                 break;
             default:
                 break;
@@ -251,10 +377,21 @@ void Engine::windowResized() {
 
 void Engine::step() {
     if (config_.backend == Backend::Sdl) {
+        const double start = impl_->frameLog ? monotonicMs() : 0;
         pumpSdlEvents(*this, *impl_);
         double t = static_cast<double>(SDL_GetTicks64()) - realStart_;
+        if (t > clock_ + kMaxFrameAdvanceMs) {
+            // A long frame (or a stop in a debugger): the time beyond the cap is skipped.
+            realStart_ += t - (clock_ + kMaxFrameAdvanceMs);
+            t = clock_ + kMaxFrameAdvanceMs;
+        }
         runFrame(std::max(t, clock_));
-        render();
+        const bool drawn = render();
+        if (impl_->frameLog) {
+            std::fprintf(impl_->frameLog, "frame %.3f %.3f %d %s\n", start, monotonicMs() - start,
+                         drawn ? 1 : 0, scenes_->currentName().c_str());
+            std::fflush(impl_->frameLog);
+        }
     } else {
         runFrame(static_cast<double>(frame_ + 1) * 1000.0 / 30.0);
     }
@@ -272,7 +409,26 @@ void Engine::advance(double ms) {
     while (!quit_ && static_cast<double>(frame_ + 1) * 1000.0 / 30.0 <= target_ + 1e-6) step();
 }
 
+namespace {
+// Every picture of the tree's images, shown or not yet faded in.
+void picturesOf(const Object& o, std::vector<const Image*>& out) {
+    if (o.removed() || !o.isVisible) return;
+    if (o.kind() == ObjectKind::Image || o.kind() == ObjectKind::Sprite)
+        out.push_back(static_cast<const Image*>(&o));
+    if (o.kind() == ObjectKind::Group)
+        for (const auto& c : static_cast<const Group&>(o).children()) picturesOf(*c, out);
+}
+}  // namespace
+
 int Engine::run() {
+    // The pictures of the first screen become textures before its clock starts, so that its
+    // first frames (a fade-in, say) do not wait for them.
+    if (impl_->windowTextures) {
+        std::vector<const Image*> pictures;
+        picturesOf(*root_, pictures);
+        for (const Image* p : pictures)
+            impl_->windowTextures->prepare(impl_->images->info(p->path(), design_.hiRes()));
+    }
     realStart_ = static_cast<double>(SDL_GetTicks64()) - clock_;
     while (!quit_) {
         Uint64 start = SDL_GetTicks64();
@@ -290,7 +446,7 @@ void Engine::requestQuit() {
 void Engine::exitApplication() {
     if (!exited_) {
         exited_ = true;
-        runtime_.system(SystemEvent{"applicationExit"});
+        runtime_.system(SystemEvent{"applicationExit", ""});
     }
     quit_ = true;
 }
@@ -314,10 +470,26 @@ void Engine::setTextInputActive(bool on) {
         SDL_StopTextInput();
 }
 
-void Engine::render() {
-    if (!impl_->renderer) return;
-    renderTree(impl_->renderer, *impl_->windowTextures, *this);
-    SDL_RenderPresent(impl_->renderer);
+bool Engine::takeFrameChange() {
+    buildDrawList(*this, impl_->frame);
+    const bool changed = !sameFrame(impl_->frame, impl_->onScreen);
+    std::swap(impl_->frame, impl_->onScreen);
+    return changed;
+}
+
+bool Engine::render() {
+    if (!impl_->renderer) return false;
+    const bool replaced = impl_->windowTextures->takeReplaced();
+    const bool changed = takeFrameChange();
+    bool drawn = false;
+    if (changed || replaced || impl_->redraw) {
+        impl_->redraw = false;
+        drawList(impl_->renderer, *impl_->windowTextures, *this, impl_->onScreen);
+        SDL_RenderPresent(impl_->renderer);
+        drawn = true;
+    }
+    impl_->windowTextures->endFrame();
+    return drawn;
 }
 
 static bool renderOffscreen(Engine& e, Engine::Impl& impl) {
@@ -334,11 +506,21 @@ static bool renderOffscreen(Engine& e, Engine::Impl& impl) {
         if (!impl.shotSurface) return false;
         impl.shotRenderer = SDL_CreateSoftwareRenderer(impl.shotSurface);
         if (!impl.shotRenderer) return false;
-        impl.shotTextures = std::make_unique<TextureCache>(impl.shotRenderer);
+        impl.shotTextures = std::make_unique<TextureCache>(impl.shotRenderer, *impl.images, false);
     }
-    renderTree(impl.shotRenderer, *impl.shotTextures, e);
+    buildDrawList(e, impl.offscreen);
+    drawList(impl.shotRenderer, *impl.shotTextures, e, impl.offscreen);
     SDL_RenderFlush(impl.shotRenderer);
+    impl.shotTextures->endFrame();
     return true;
+}
+
+Engine::RenderStats Engine::offscreenStats() const {
+    RenderStats s;
+    s.draws = static_cast<int>(impl_->offscreen.cmds.size());
+    s.culled = impl_->offscreen.culled;
+    if (impl_->shotTextures) s.texturePixels = impl_->shotTextures->imagePixels();
+    return s;
 }
 
 bool Engine::renderOffscreen() {

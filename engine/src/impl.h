@@ -6,11 +6,19 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -30,54 +38,196 @@ class FontCache {
     std::map<std::string, std::filesystem::path> paths_;
 };
 
-// Decoded images, shared by every renderer; textures are made per renderer.
-class ImageCache {
-  public:
-    struct Entry {
-        SDL_Surface* surface = nullptr;  // null when missing
-        float unitW = 0, unitH = 0;      // natural size in design units (the 1x file's pixels)
-        float pixelsPerUnit = 1;         // 2 for an "@2x" file
-    };
-    explicit ImageCache(std::filesystem::path dir) : dir_(std::move(dir)) {}
-    ~ImageCache();
-    // The file to use for path at this resolution ("@2x" when hiRes and present).
-    const Entry& get(const std::string& path, bool hiRes);
-    void clear();
-
-  private:
-    std::filesystem::path dir_;
-    std::map<std::pair<std::string, bool>, Entry> entries_;
+// What is known of an image file before its pixels are needed: its size, resolution and whether
+// every pixel is opaque, read from the file's header.
+struct ImageInfo {
+    int id = 0;  // stable for the cache's life, one per path and resolution; 0 when missing
+    std::string path;
+    std::filesystem::path file;
+    int pixelW = 0, pixelH = 0;  // of the file
+    float pixelsPerUnit = 1;     // 2 for an "@2x" file
+    float unitW = 0, unitH = 0;  // natural size in design units (the 1x file's pixels)
+    bool opaque = false;         // no pixel can be transparent (no alpha channel, no colour key)
 };
 
-// Textures of one renderer: images by path and resolution, texts by object.
+// Image files of the resource folder: their headers, decoding, and (on the SDL backend) a worker
+// thread that decodes ahead of use and makes smaller copies of pictures drawn smaller than their
+// files.
+class ImageCache {
+  public:
+    explicit ImageCache(std::filesystem::path dir);
+    ~ImageCache();
+    // The file to use for path at this resolution ("@2x" when hiRes and present).
+    const ImageInfo& info(const std::string& path, bool hiRes);
+    // Decodes a file now, as ARGB8888. Null when it cannot be read. The caller frees it.
+    SDL_Surface* decode(const ImageInfo& info);
+
+    // Decoded pixels and, for pictures with transparency, where they are visible (see
+    // visibleCells), worked out on the thread that decoded them.
+    struct Pixels {
+        SDL_Surface* surface = nullptr;
+        std::vector<Bounds> visible;
+    };
+
+    // The worker (off until started): preload decodes a file at its own size; fit makes a copy
+    // of at most w by h pixels. Results are taken on the loop's thread.
+    void startWorker();
+    bool working() const { return worker_.joinable(); }
+    void preload(const ImageInfo& info);
+    void fit(const ImageInfo& info, int w, int h);
+    // The preloaded pixels of id, waiting for a decode under way; none when there are none (a
+    // preload not yet begun is dropped: the caller decodes at once). The caller frees them.
+    Pixels takePreloaded(int id);
+    // Any preloaded pixels that are ready, with their id; none when none are.
+    Pixels takeReady(int& id);
+    // Finished fits, oldest first.
+    std::vector<std::pair<int, Pixels>> takeFitted();
+    const ImageInfo* byId(int id) const;
+
+  private:
+    struct Job {
+        int id = 0;
+        std::filesystem::path file;
+        int w = 0, h = 0;  // 0: the file's size
+        bool cells = false;
+    };
+    void work();
+    std::filesystem::path dir_;
+    std::map<std::pair<std::string, bool>, ImageInfo> infos_;
+    std::unordered_map<int, const ImageInfo*> byId_;
+    int nextId_ = 1;
+    std::thread worker_;
+    std::mutex mutex_;
+    std::condition_variable wake_, finished_;
+    std::deque<Job> jobs_;
+    std::map<int, Pixels> ready_;  // preloads
+    std::vector<std::pair<int, Pixels>> fitted_;
+    int busyId_ = 0;  // the job being worked on
+    bool stop_ = false;
+};
+
+// A copy of an ARGB8888 surface of at most w by h pixels, each the average of the pixels it
+// covers (colours weighted by their alpha, so transparent pixels do not darken edges). The
+// surface itself when it is no larger.
+SDL_Surface* shrinkSurface(SDL_Surface* source, int w, int h);
+// The parts of an ARGB8888 picture whose pixels are not all transparent, in cells of cell by
+// cell pixels (with a margin of one pixel, which linear filtering reaches), joined along rows,
+// as rectangles of texture coordinates. Empty when the transparent cells are too few to gain
+// from; a single empty rectangle when every pixel is transparent.
+std::vector<Bounds> visibleCells(SDL_Surface* s, int cell);
+// Width, height and opacity of a PNG or JPEG file from its header; false for other files.
+bool readImageHeader(const std::filesystem::path& file, int& w, int& h, bool& opaque);
+
+// Live image objects by picture path, so that textures of pictures nothing shows any more are
+// released.
+int imageUses(const std::string& path);
+
+// Textures of one renderer: images by file, texts by object. With fitting on (the window), a
+// picture drawn smaller than its file for a while is replaced by a copy of the size it is drawn
+// at, and one drawn larger than its copy goes back up, made off the loop's thread; the frame
+// keeps drawing the texture it has meanwhile.
 class TextureCache {
   public:
-    explicit TextureCache(SDL_Renderer* r) : renderer_(r) {}
+    TextureCache(SDL_Renderer* r, ImageCache& images, bool fitting);
     ~TextureCache();
-    SDL_Texture* image(ImageCache& images, const std::string& path, bool hiRes, float* ppu);
+    struct ImageTexture {
+        SDL_Texture* texture = nullptr;
+        // Where the picture has visible pixels, as rectangles of texture coordinates (0 to 1),
+        // when drawing only those saves much; empty: draw it whole.
+        std::vector<Bounds> visible;
+    };
+    // The texture of an image file, made now when missing (null when it cannot be read);
+    // needW by needH: the pixels it covers on screen in this draw, scaled to the whole file.
+    const ImageTexture* image(const ImageInfo& info, float needW, float needH);
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
     };
+    // Makes the texture of an image file now, when it has none, without counting a use.
+    void prepare(const ImageInfo& info);
     // A text's picture at a pixel size; none (with a logged message) when the picture would be
     // too large to draw.
     TextTexture text(FontCache& fonts, const Text& text, int pixelSize);
-    // Drops textures of texts that no longer exist.
-    void sweep();
+    // After each drawn frame: takes finished work, uploads preloaded pictures within a small
+    // budget, asks for fitted copies, and releases textures of texts and pictures that are gone.
+    void endFrame();
+    // Whether a texture in use was replaced since the last call (the screen must be drawn again).
+    bool takeReplaced();
     void clear();
+    // Pixels held by image textures (for tests and the benchmark).
+    std::size_t imagePixels() const;
 
   private:
+    // A texture being filled band by band, a few each frame.
+    struct Upload {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;
+        std::vector<Bounds> visible;
+        int row = 0;
+    };
+    struct ImageEntry {
+        ImageTexture tex;
+        int w = 0, h = 0;            // the texture's pixels
+        float needW = 0, needH = 0;  // the largest drawn size seen
+        int grewAt = 0;              // frame at which needW or needH last grew
+        bool waiting = false;        // a fitted copy is being made or filled
+        bool used = false;           // drawn at least once (a preload may wait for its first use)
+        const ImageInfo* info = nullptr;
+        std::optional<Upload> upload;
+    };
     struct TextEntry {
         std::weak_ptr<const Object> owner;
         std::uint64_t revision = 0;
         int pixelSize = 0;
         TextTexture tex;
     };
+    // Starts filling a texture for the entry from pixels (which it frees when done); false
+    // when it cannot.
+    bool beginUpload(ImageEntry& e, ImageCache::Pixels pixels);
+    // Fills bands of the entry's upload until done or until the time passes `until`
+    // (monotonicMs; below 0: no limit); a finished upload takes the entry's place. Returns
+    // whether it is done.
+    bool continueUpload(ImageEntry& e, double until);
+    ImageEntry& make(const ImageInfo& info, ImageCache::Pixels pixels);
     void renderLines(const Text& text, TTF_Font* font, int lineSkip, int boxW, TextTexture& out);
 
     SDL_Renderer* renderer_;
-    std::map<std::pair<std::string, bool>, std::pair<SDL_Texture*, float>> images_;
+    ImageCache& images_;
+    bool fitting_;
+    int frame_ = 0;
+    bool replaced_ = false;
+    std::unordered_map<int, ImageEntry> images_by_id_;
     std::unordered_map<const Text*, TextEntry> texts_;
+};
+
+// One draw of a frame: triangles in screen pixels, what they sample and how they blend.
+struct DrawCmd {
+    enum class Source : std::uint8_t { None, Image, Text };
+    Source source = Source::None;
+    bool quad = false;    // a textured rectangle: four corners, drawn as (0, 1, 2) and (0, 2, 3)
+    bool opaque = false;  // every pixel it draws is opaque, so it is drawn without blending
+    bool rect = false;    // an axis-aligned rectangle that fills its whole box
+    bool clipped = false;
+    SDL_Rect clip{};
+    int imageId = 0;
+    std::uint64_t textRevision = 0;
+    int textPixels = 0;
+    std::uint32_t firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;
+    Bounds box;                  // the pixels it may touch, within its clip and the screen
+    float needW = 0, needH = 0;  // pixels the whole picture would cover at this draw
+    const Text* text = nullptr;  // the text drawn, while this frame is drawn (never compared)
+};
+
+// A frame as a list of draws, bottom to top, without the draws that are off screen, clipped
+// away or hidden under opaque rectangles drawn later. Two frames with equal lists (and
+// unchanged textures) put the same pixels on the screen.
+struct DrawList {
+    int width = 0, height = 0;
+    bool coversScreen = false;  // an opaque draw covers every pixel: nothing to clear
+    int culled = 0;             // draws left out
+    std::vector<DrawCmd> cmds;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
 };
 
 struct Engine::Impl {
@@ -95,10 +245,20 @@ struct Engine::Impl {
     std::map<SDL_FingerID, int> fingers;
     int nextFinger = 1;
     bool mouseDown = false;
+    std::FILE* frameLog = nullptr;
+    // The window draws a frame only when its list differs from the one on screen, when a
+    // texture was replaced, or when the window needs it (shown, exposed, resized).
+    DrawList frame, onScreen, offscreen;
+    bool redraw = true;
 };
 
-// Draws the whole display tree with a renderer whose output is the screen's pixels.
-void renderTree(SDL_Renderer* renderer, TextureCache& textures, Engine& engine);
+// CLOCK_MONOTONIC in milliseconds (the clock the performance harness reads too).
+double monotonicMs();
+
+void buildDrawList(Engine& engine, DrawList& out);
+bool sameFrame(const DrawList& a, const DrawList& b);
+// Draws a list with a renderer whose output is the screen's pixels.
+void drawList(SDL_Renderer* renderer, TextureCache& textures, Engine& engine, const DrawList& list);
 
 // Lines and size of a text in design units; used by Text and by the renderer.
 struct TextLayout {

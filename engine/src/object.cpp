@@ -2,8 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 namespace eng {
+
+namespace {
+std::unordered_map<std::string, int>& liveImages() {
+    // Never destroyed: images may outlive every static.
+    static auto* uses = new std::unordered_map<std::string, int>();
+    return *uses;
+}
+}  // namespace
+
+int imageUses(const std::string& path) {
+    auto& uses = liveImages();
+    auto it = uses.find(path);
+    return it == uses.end() ? 0 : it->second;
+}
+
+void Image::countUse(int delta) {
+    auto& uses = liveImages();
+    if ((uses[path_] += delta) <= 0) uses.erase(path_);
+}
+
+Image::~Image() {
+    if (!removed()) countUse(-1);
+}
 
 double Fields::number(const std::string& key, double dflt) const {
     auto it = values_.find(key);
@@ -41,6 +66,8 @@ void Object::removeSelf() {
 void Object::markRemoved() {
     if (removed_) return;
     removed_ = true;
+    if (kind_ == ObjectKind::Image || kind_ == ObjectKind::Sprite)
+        static_cast<Image*>(this)->countUse(-1);
     onRemoved();
     if (kind_ == ObjectKind::Group) {
         // Children stay attached to the removed group; they are marked so that nothing reaches

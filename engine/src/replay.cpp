@@ -171,6 +171,10 @@ std::optional<ReplayError> parseReplay(std::istream& in, std::vector<ReplayStep>
             if ((e = need(1, "call NAME"))) return e;
             st.kind = ReplayStep::Kind::Call;
             st.text = w[1];
+        } else if (cmd == "link") {
+            if ((e = need(1, "link URL"))) return e;
+            st.kind = ReplayStep::Kind::Link;
+            st.text = w[1];
         } else if (cmd == "shot") {
             if ((e = need(1, "shot FILE"))) return e;
             st.kind = ReplayStep::Kind::Shot;
@@ -229,6 +233,9 @@ bool runReplay(Engine& e, const std::vector<ReplayStep>& steps, std::ostream& er
                 it->second();
                 break;
             }
+            case K::Link:
+                e.runtime().system(SystemEvent{"applicationOpen", st.text});
+                break;
             case K::Shot:
                 if (!e.screenshot(st.text)) {
                     err << "line " << st.line << ": cannot write the screenshot " << st.text

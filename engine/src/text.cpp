@@ -107,30 +107,39 @@ TextLayout layoutText(const std::string& text, const std::string& fontName, floa
     return out;
 }
 
+namespace {
+// Revisions are unique across all texts, so that a revision names one content of one text.
+std::uint64_t nextRevision() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
 Text::Text(std::string text, std::string font, float size, float wrapWidth, TextAlign align)
     : Object(ObjectKind::Text),
       text_(std::move(text)),
       font_(std::move(font)),
       size_(size),
       wrap_(wrapWidth),
-      align_(align) {}
+      align_(align),
+      revision_(nextRevision()) {}
 
 void Text::setText(const std::string& t) {
     if (t == text_) return;
     text_ = t;
-    ++revision_;
+    revision_ = nextRevision();
 }
 
 void Text::setFont(const std::string& f) {
     if (f == font_) return;
     font_ = f;
-    ++revision_;
+    revision_ = nextRevision();
 }
 
 void Text::setSize(float s) {
     if (s == size_) return;
     size_ = s;
-    ++revision_;
+    revision_ = nextRevision();
 }
 
 void Text::layout() const {

@@ -43,8 +43,6 @@ bool& loaded() {
     return st().loaded;
 }
 
-void init(const std::vector<std::string>&) {}
-
 void showKidsView() {
     kids::showView();
 }
@@ -110,18 +108,6 @@ std::string appendDeviceBuild() {
     if (build == "kindle") return " (Kindle)";
     if (build == "generic") return " (Gen)";
     return " - " + build;
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != separator) continue;
-        if (!(i == 0 && start == 0)) fields.push_back(text.substr(start, i - start));
-        start = i + 1;
-    }
-    if (start < text.size()) fields.push_back(text.substr(start));
-    return fields;
 }
 
 }  // namespace app::core

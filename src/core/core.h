@@ -19,8 +19,10 @@ void load();
 // False at load; the menu sets it true on every show.
 bool& loaded();
 
-// The one-time import of an older version's data; called by the menu with its activity keys.
-// Does nothing yet.
+// The one-time import of an older version's data (import.cpp), called by the menu with its
+// activity keys: the old counters of each activity become a session of slot 1 dated yesterday,
+// the old sticker files become slot 1's sticker file and the sticker rows of their slots. Each
+// half runs once, behind its flag.
 void init(const std::vector<std::string>& games);
 
 // Opens the child's corner (kids::showView).

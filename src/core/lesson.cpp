@@ -1,6 +1,7 @@
 #include "core/lesson.h"
 
 #include "app.h"
+#include "classkit.h"
 #include "engine/engine.h"
 
 namespace app::core::lesson {
@@ -10,6 +11,9 @@ namespace {
 struct LessonState {
     std::vector<LessonPlanEntry> plan;
     std::optional<int> idx;
+    bool fromClasskit = false;
+    std::optional<std::string> ckName;
+    std::int64_t ckRight = 0, ckWrong = 0;
 };
 
 LessonState& st() {
@@ -24,8 +28,12 @@ bool idxInPlan() {
 }  // namespace
 
 void load() {
-    st().plan.clear();
-    st().idx.reset();
+    auto& s = st();
+    s.plan.clear();
+    s.idx.reset();
+    s.fromClasskit = false;
+    s.ckName.reset();
+    s.ckRight = s.ckWrong = 0;
 }
 
 std::vector<LessonPlanEntry>& plan() {
@@ -34,11 +42,24 @@ std::vector<LessonPlanEntry>& plan() {
 std::optional<int>& idx() {
     return st().idx;
 }
+bool& fromClasskit() {
+    return st().fromClasskit;
+}
+std::optional<std::string>& ckName() {
+    return st().ckName;
+}
+std::int64_t& ckRight() {
+    return st().ckRight;
+}
+std::int64_t& ckWrong() {
+    return st().ckWrong;
+}
 
 bool checkLessonPlan(const std::string&) {
     if (!idxInPlan()) return false;
     auto& entry = st().plan[static_cast<std::size_t>(*st().idx - 1)];
     entry.started += 1;
+    if (classkit::classroomPlan()) classkit::reportRound(entry);
     if (entry.started > entry.wanted) {
         *st().idx += 1;
         return true;
@@ -52,11 +73,14 @@ void nextLesson() {
         eng::scenes().gotoScene("selectLevel", {eng::Effect::CrossFade, kMenuFade});
         return;
     }
-    eng::physics().setGravity(0, 4);
     const std::string next = st().plan[static_cast<std::size_t>(*st().idx - 1)].activity;
     // When next is the scene shown now, the engine hides that instance and enters a fresh one,
-    // so the entry's rounds are played from a fresh start and the two entries stay apart.
-    eng::scenes().gotoScene(next, {eng::Effect::CrossFade, kMoveFade});
+    // so the entry's rounds are played from a fresh start and the two entries stay apart. A
+    // classroom plan lets the activity the child is in go on instead.
+    if (!(classkit::classroomPlan() && eng::scenes().currentName() == next)) {
+        eng::physics().setGravity(0, 4);
+        eng::scenes().gotoScene(next, {eng::Effect::CrossFade, kMoveFade});
+    }
     eng::timers().after(kRemoveAfter, [](const eng::TimerEvent&) {
         auto& scenes = eng::scenes();
         const std::string previous = scenes.previousName(), current = scenes.currentName();
@@ -73,6 +97,7 @@ void start() {
 void finish() {
     st().idx = 1;
     st().plan.clear();
+    if (classkit::classroomPlan()) classkit::reportEnd();
     eng::timers().after(kFinishBannerDelay,
                         [](const eng::TimerEvent&) { toastImg("lesson_finish", 600, 140); });
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,22 +43,33 @@ void load();
 std::vector<LessonPlanEntry>& plan();
 std::optional<int>& idx();
 
+// The classroom-progress state (classkit.h): true while the running plan was started by a
+// classroom link; the activity that link started (kept after the plan ends); the right and wrong
+// answers counted meanwhile.
+bool& fromClasskit();
+std::optional<std::string>& ckName();
+std::int64_t& ckRight();
+std::int64_t& ckWrong();
+
 // Counts one round of the entry at idx and answers true when that entry is now used up (its
 // rounds started exceed its rounds wanted); idx then moves on and the caller must call
 // nextLesson(). With no plan, or idx beyond the plan, answers false and counts nothing. The
-// scene name is the caller's; the count always goes to the entry at idx.
+// scene name is the caller's; the count always goes to the entry at idx. A classroom plan reports
+// its progress after each count.
 bool checkLessonPlan(const std::string& sceneName);
 
 // Goes to the activity of the entry at idx (gravity back to (0, 4), a 200 ms cross-fade, and
 // 1000 ms later the scene left behind is removed unless it is the menu or the current scene);
 // after the last entry, finish() and a 500 ms cross-fade to the menu. An entry naming the scene
-// that is already shown enters it afresh.
+// that is already shown enters it afresh, except in a classroom plan: there the activity simply
+// goes on, and its next round counts as the entry's first.
 void nextLesson();
 
 // The start banner, then the first entry.
 void start();
 
-// Ends the plan: idx 1, an empty plan, and 500 ms later the finish banner.
+// Ends the plan: idx 1, an empty plan (a classroom plan then reports its score and completion),
+// and 500 ms later the finish banner.
 void finish();
 
 // True while a plan runs (the plan is not empty).

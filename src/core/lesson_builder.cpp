@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app.h"
+#include "classkit.h"
 #include "core/core.h"
 #include "core/lesson.h"
 #include "core/overlay.h"
@@ -164,6 +165,7 @@ void runLesson() {
     if (!eng::Files::writeTextAtomic(eng::files().document(kLastPlanFile), planText(lines)))
         eng::engine().log("lesson: cannot write " + std::string(kLastPlanFile) +
                           "; the plan starts all the same");
+    classkit::leaveClassroomPlan();  // the grown-up's plan takes over from a classroom one
     auto& p = plan();
     p.clear();
     for (const auto& l : lines) p.push_back({l.activity, l.count, 0});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/stats.h"
 #include "engine/engine.h"
@@ -25,6 +26,20 @@ std::int64_t dayNumber(const CalendarDate& d) {
     std::int64_t doy = (153 * mp + 2) / 5 + d.day - 1;
     std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + doe - 719468;
+}
+
+// The date of a day number, the inverse of dayNumber.
+CalendarDate dateOfDay(std::int64_t z) {
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
+    const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
+    return {static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0)), static_cast<int>(m),
+            static_cast<int>(d)};
 }
 
 int daysInMonth(int year, int month) {
@@ -99,7 +114,7 @@ std::string formatMinutes(std::int64_t minutes) {
     return std::to_string(h) + (h == 1 ? " hour, " : " hours, ") + text;
 }
 
-std::optional<CalendarDate> parseDate(const std::string& date) {
+std::optional<CalendarDate> parseDate(std::string_view date) {
     int parts[3] = {0, 0, 0};
     std::size_t i = 0;
     for (int k = 0; k < 3; ++k) {
@@ -133,7 +148,7 @@ std::optional<std::time_t> dateToTime(const std::string& date) {
     return t;
 }
 
-bool isRecent(const std::string& date, const CalendarDate& today) {
+bool isRecent(std::string_view date, const CalendarDate& today) {
     auto d = parseDate(date);
     return d && dayNumber(*d) >= dayNumber(today) - 2;
 }
@@ -145,63 +160,129 @@ CalendarDate today() {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
 }
 
-UserReport buildUserReport(int slot) {
+namespace {
+
+// The index of an activity key in reportLessons (-1 for a key that is none of the eighteen),
+// through a small open hash table: a row's key is found with a single comparison of texts.
+class LessonIndex {
+  public:
+    constexpr LessonIndex() {
+        slots_.fill(-1);
+        for (std::size_t i = 0; i < reportLessons.size(); ++i) {
+            std::size_t h = hash(reportLessons[i]);
+            while (slots_[h] >= 0) h = (h + 1) % kSlots;
+            slots_[h] = static_cast<int>(i);
+        }
+    }
+    int operator()(std::string_view key) const {
+        if (key.empty()) return -1;
+        for (std::size_t h = hash(key);; h = (h + 1) % kSlots) {  // a slot is always free
+            const int i = slots_[h];
+            if (i < 0 || reportLessons[static_cast<std::size_t>(i)] == key) return i;
+        }
+    }
+
+  private:
+    static constexpr std::size_t kSlots = 64;
+    static constexpr std::size_t hash(std::string_view k) {
+        return (k.size() * 5 + static_cast<unsigned char>(k.front()) * 26u +
+                static_cast<unsigned char>(k.back())) %
+               kSlots;
+    }
+    std::array<int, kSlots> slots_{};
+};
+constexpr LessonIndex lessonIndex;
+
+// isRecent for the rows of one report, quick for the stored form "YYYY-MM-DD": a text of that
+// shape sorts as its day does, so one that sorts before the first recent day is not recent. Any
+// other text, and one that sorts from the first recent day on, is read in full.
+class RecentDays {
+  public:
+    explicit RecentDays(const CalendarDate& today) : today_(today) {
+        const CalendarDate first = dateOfDay(dayNumber(today) - 2);
+        quick_ = first.year >= 1000 && first.year <= 9999;
+        if (quick_)
+            std::snprintf(first_, sizeof first_, "%04d-%02d-%02d", first.year, first.month,
+                          first.day);
+    }
+    bool operator()(std::string_view date) const {
+        if (quick_ && date.size() == 10 && date[4] == '-' && date[7] == '-' &&
+            date.compare(0, 10, first_, 10) < 0)
+            return false;
+        return isRecent(date, today_);
+    }
+
+  private:
+    CalendarDate today_;
+    bool quick_ = false;
+    char first_[16] = {};
+};
+
+// Puts a history read oldest first into its order: newest date first, and within a date the newest
+// session first. Sessions are mostly stored in the order of their dates, so the reversed list is
+// usually in order already.
+void orderHistory(std::vector<HistoryEntry>& h) {
+    std::reverse(h.begin(), h.end());
+    auto newer = [](const HistoryEntry& a, const HistoryEntry& b) { return a.date > b.date; };
+    if (!std::is_sorted(h.begin(), h.end(), newer)) std::stable_sort(h.begin(), h.end(), newer);
+}
+
+}  // namespace
+
+UserReport buildUserReport(int slot, Histories histories) {
     UserReport report;
+    std::array<LessonRecord*, reportLessons.size()> records{};
     for (std::size_t i = 0; i < reportLessons.size(); ++i) {
         LessonRecord rec;
         rec.key = std::string(reportLessons[i]);
         rec.pretty = std::string(reportLessonTitles[i]);
-        report.lessons.emplace(rec.key, std::move(rec));
+        records[i] = &report.lessons.emplace(rec.key, std::move(rec)).first->second;
     }
 
-    const CalendarDate now = today();
-    std::string lastDate;
-    bool lastRecent = false, anyDate = false;
+    const RecentDays recent(today());
+    const bool withHistory = histories == Histories::Included;
     forEachSession(slot, [&](const SessionRow& row) {
         report.totalTime = addCounts(report.totalTime, row.minPlayed);
         report.totalAnswered = addCounts(addCounts(report.totalAnswered, row.right), row.wrong);
-        auto it = report.lessons.find(row.lesson);
-        if (it == report.lessons.end()) return;  // not one of the eighteen
-        LessonRecord& rec = it->second;
+        const int i = lessonIndex(row.lesson);
+        if (i < 0) return;  // not one of the eighteen
+        LessonRecord& rec = *records[static_cast<std::size_t>(i)];
         rec.right = addCounts(rec.right, row.right);
         rec.wrong = addCounts(rec.wrong, row.wrong);
         rec.min_played = addCounts(rec.min_played, row.minPlayed);
-        rec.history.push_back({std::string(row.date), row.minPlayed, row.right, row.wrong});
-        // Rows come mostly grouped by date: the recency of the last date read serves the next.
-        if (!anyDate || row.date != lastDate) {
-            anyDate = true;
-            lastDate = row.date;
-            lastRecent = isRecent(lastDate, now);
-        }
-        if (lastRecent) {
+        if (!rec.lastPlayed || row.date > std::string_view(*rec.lastPlayed))
+            rec.lastPlayed = std::string(row.date);
+        if (recent(row.date)) {
             rec.rightRecent = addCounts(rec.rightRecent, row.right);
             rec.wrongRecent = addCounts(rec.wrongRecent, row.wrong);
         }
+        if (withHistory)
+            rec.history.push_back({std::string(row.date), row.minPlayed, row.right, row.wrong});
     });
-
-    // The sessions came oldest first: the history shows the newest date first, and within a date
-    // the newest session first. Sessions are mostly stored in the order of their dates, so the
-    // reversed list is usually in order already.
-    for (auto& [key, rec] : report.lessons) {
-        auto& h = rec.history;
-        std::reverse(h.begin(), h.end());
-        auto newer = [](const HistoryEntry& a, const HistoryEntry& b) { return a.date > b.date; };
-        if (!std::is_sorted(h.begin(), h.end(), newer)) std::stable_sort(h.begin(), h.end(), newer);
-        if (!h.empty()) rec.lastPlayed = h.front().date;
-    }
+    if (withHistory)
+        for (LessonRecord* rec : records) orderHistory(rec->history);
 
     int mastered = 0;
-    for (auto& [key, rec] : report.lessons) {
-        rec.grade = gradeLetter(rec.right, rec.wrong);
-        rec.mastery = masteryStatus(rec.right, rec.wrong);
-        rec.trend = trendValue(rec.rightRecent, rec.wrongRecent);
-        if (rec.mastery == "Mastered") ++mastered;
+    for (LessonRecord* rec : records) {
+        rec->grade = gradeLetter(rec->right, rec->wrong);
+        rec->mastery = masteryStatus(rec->right, rec->wrong);
+        rec->trend = trendValue(rec->rightRecent, rec->wrongRecent);
+        if (rec->mastery == "Mastered") ++mastered;
     }
     for (int s = 1; s <= 3; ++s)
         report.subjectScore[static_cast<std::size_t>(s - 1)] =
             computeSubjectScore(s, report.lessons);
     report.mastered = std::to_string(mastered) + " / " + std::to_string(reportLessons.size());
     return report;
+}
+
+std::vector<HistoryEntry> readHistory(int slot, const std::string& lesson) {
+    std::vector<HistoryEntry> history;
+    forEachSession(slot, lesson, [&](const SessionRow& row) {
+        history.push_back({std::string(row.date), row.minPlayed, row.right, row.wrong});
+    });
+    orderHistory(history);
+    return history;
 }
 
 }  // namespace app::core::stats

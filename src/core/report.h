@@ -29,6 +29,8 @@ inline constexpr std::array<Subject, 3> subjectLessons{{
 struct HistoryEntry {
     std::string date;  // as stored
     std::int64_t minPlayed = 0, right = 0, wrong = 0;
+
+    bool operator==(const HistoryEntry&) const = default;
 };
 
 // One activity of a child's report; present also for an activity never played.
@@ -71,19 +73,27 @@ std::string formatMinutes(std::int64_t minutes);
 struct CalendarDate {
     int year = 0, month = 0, day = 0;
 };
-std::optional<CalendarDate> parseDate(const std::string& date);
+std::optional<CalendarDate> parseDate(std::string_view date);
 // Local midnight of a stored date, with daylight saving time as it applies on that day; none when
 // the text is not a date.
 std::optional<std::time_t> dateToTime(const std::string& date);
 // Whether a row of that date counts towards the trend on the day today: dated today, yesterday,
 // the day before yesterday or later. Calendar days are compared, so a change of the clocks never
 // moves a day in or out. A text that is not a date is never recent.
-bool isRecent(const std::string& date, const CalendarDate& today);
+bool isRecent(std::string_view date, const CalendarDate& today);
 // Today's local date on the program's clock.
 CalendarDate today();
 
-// The report of a slot from its session rows. A database that cannot be read gives the report of
-// a child without rows.
-UserReport buildUserReport(int slot);
+// Whether a report carries the session history of each activity. The report screen leaves them
+// out: a lesson's detail reads its own history as it opens, which keeps the report quick to build
+// over many sessions.
+enum class Histories { Included, Omitted };
+
+// The report of a slot from its session rows, in one pass over them. A database that cannot be
+// read gives the report of a child without rows.
+UserReport buildUserReport(int slot, Histories histories = Histories::Included);
+// The history of one activity of a slot, newest date first and, within a date, the newest session
+// first: the history that buildUserReport gives the activity's record.
+std::vector<HistoryEntry> readHistory(int slot, const std::string& lesson);
 
 }  // namespace app::core::stats

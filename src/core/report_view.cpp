@@ -90,7 +90,7 @@ void showSlot(int slot, const std::string& name) {
     gx::setCustomText(*s.dropdownName, name);
     closeList();
     buildNames();
-    s.report = buildUserReport(slot);
+    s.report = buildUserReport(slot, Histories::Omitted);
     if (s.body) s.body->removeSelf();
     buildBody();
     overlay::click();
@@ -263,7 +263,7 @@ void showParentsView() {
     s.group->fields.set("what", "report");
 
     s.shownSlot = profile::currentId();
-    s.report = buildUserReport(s.shownSlot);
+    s.report = buildUserReport(s.shownSlot, Histories::Omitted);
 
     overlay::text(s.group, "Progress Report", 56, 4, m.screenMiddleX, m.screenTop + 60);
 
@@ -327,15 +327,17 @@ void showLessonDetail(const LessonRecord& record) {
     auto view = verticalView(*group, headsY + 20, m.screenHeight - historyY - 50);
     view->fields.set("what", "history");
     const float vx = m.screenWidth / 2;
+    // Read as the detail opens: the report itself carries no histories.
+    const std::vector<HistoryEntry> history = readHistory(record.uid, record.key);
     float y = 20;
-    for (const HistoryEntry& h : record.history) {
+    for (const HistoryEntry& h : history) {
         const std::string cells[] = {h.date, formatMinutes(h.minPlayed),
                                      std::to_string(h.right) + "/" + std::to_string(h.wrong),
                                      gradeLetter(h.right, h.wrong)};
         for (int c = 0; c < 4; ++c) overlay::text(view, cells[c], 24, 1, vx + kColumns[c], y);
         y += 40;
     }
-    overlay::text(view, " ", 24, 1, vx, record.history.empty() ? 30 : y - 40 + 50);
+    overlay::text(view, " ", 24, 1, vx, history.empty() ? 30 : y - 40 + 50);
 
     o.exit->toFront();
     overlay::showAfter(o.exit, kReportShowDelay);

@@ -3,11 +3,13 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <set>
 #include <utility>
 
 #include "app.h"
+#include "classkit.h"
 #include "core/profile.h"
 #include "engine/engine.h"
 
@@ -30,12 +32,17 @@ struct Session {
 constexpr int kLockWaitMs = 2000;
 constexpr int kShortLockWaitMs = 50;
 
+struct SessionVisit;
+
 struct StatsState {
     sqlite3* db = nullptr;
+    SessionVisit* visit = nullptr;  // the rows forEachSession hands over go here
     std::string path;
-    bool ready = false;          // found sound, with both tables
-    bool lockedOut = false;      // a statement waited the whole kLockWaitMs in vain
-    std::set<std::string> told;  // the kinds of trouble the user has been told of in this run
+    bool ready = false;              // found sound, with both tables
+    bool lockedOut = false;          // a statement waited the whole kLockWaitMs in vain
+    std::set<std::string> told;      // the kinds of trouble the user has been told of in this run
+    bool inTransaction = false;      // the writes of transaction() are running
+    bool transactionFailed = false;  // one of them failed: the transaction was rolled back
     std::optional<Session> session;
     eng::TimerId minuteTimer = 0;
     eng::ListenerId exitListener = 0;
@@ -150,7 +157,21 @@ class Statement {
     // Runs a statement that changes rows, in a transaction of its own that takes the write lock
     // before anything is read: a write then waits for another program's lock instead of failing
     // on it (a read lock held while waiting for the write lock would be refused at once).
+    //
+    // Inside transaction() it is one write of that transaction instead, and once one of those
+    // has failed the rest do nothing.
     bool run() {
+        auto& s = st();
+        if (s.inTransaction) {
+            if (!stmt_ || s.transactionFailed) {
+                s.transactionFailed = true;
+                return false;
+            }
+            int rc = sqlite3_step(stmt_);
+            if (rc == SQLITE_DONE) return true;
+            fail(rc);
+            return false;
+        }
         if (!stmt_) return false;
         int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) {
@@ -182,6 +203,7 @@ class Statement {
     // Ends the statement (and a transaction it began) before the error is dealt with, since that
     // may close the database.
     void fail(int rc) {
+        if (st().inTransaction) st().transactionFailed = true;
         std::string message = sqlite3_errmsg(db_);
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
@@ -201,6 +223,8 @@ const char* const kCreateStats =
 const char* const kCreateStickers =
     "CREATE TABLE IF NOT EXISTS stickers (id INTEGER PRIMARY KEY, uid INTEGER, image TEXT, x TEXT, "
     "y INTEGER, sprite INTEGER, ord INTEGER)";
+
+void prepareForReports(sqlite3* db);
 
 // Checks the database for damage and makes its tables when they are missing, once; until that is
 // done (a lock can put it off) every statement tries again first.
@@ -353,6 +377,7 @@ void load() {
                              "written to, or start with --documents DIR.");
         return;
     }
+    prepareForReports(db);
     s.db = db;
     sqlite3_busy_timeout(db, kLockWaitMs);
     ready();
@@ -397,6 +422,7 @@ void startLesson(const std::string& activityKey) {
 }
 
 void addStat(const std::string& activityKey, const std::string& result) {
+    classkit::countAnswer(result);  // a classroom plan counts every answer, whatever the activity
     auto& s = st();
     if (!s.db) return;
     const char* update = result == "correct"
@@ -419,8 +445,8 @@ void addStat(const std::string& activityKey, const std::string& result) {
     Statement(update).bind(*row).run();
 }
 
-void init(int slot, const std::string& activityKey, const std::string& date, int minutes, int right,
-          int wrong) {
+void init(int slot, const std::string& activityKey, const std::string& date, std::int64_t minutes,
+          std::int64_t right, std::int64_t wrong) {
     Statement(
         "INSERT INTO stats (uid, lesson, date, \"right\", wrong, min_played) VALUES (?, ?, ?, ?, "
         "?, ?)")
@@ -433,23 +459,132 @@ void init(int slot, const std::string& activityKey, const std::string& date, int
         .run();
 }
 
+bool transaction(const std::function<void()>& body) {
+    auto& s = st();
+    if (s.inTransaction) {  // part of the transaction that runs
+        body();
+        return !s.transactionFailed;
+    }
+    if (!ready()) return false;
+    int rc = sqlite3_exec(s.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        failed(rc, sqlite3_errmsg(s.db));
+        return false;
+    }
+    // Whichever way body ends, nothing of it stays unless the commit below is reached.
+    struct Open {
+        StatsState& s;
+        bool done = false;
+        ~Open() {
+            s.inTransaction = false;
+            if (!done && s.db && !sqlite3_get_autocommit(s.db))
+                sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    } open{s};
+    s.inTransaction = true;
+    s.transactionFailed = false;
+    body();
+    s.inTransaction = false;
+    if (s.transactionFailed || !s.db) return false;  // the failing write rolled it back
+    rc = sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = sqlite3_errmsg(s.db);
+        sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        open.done = true;
+        failed(rc, message);
+        return false;
+    }
+    open.done = true;
+    succeeded();
+    return true;
+}
+
 void deleteUser(int slot) {
     Statement("DELETE FROM stats WHERE uid = ?").bind(slot).run();
 }
 
-void forEachSession(int slot, const std::function<void(const SessionRow&)>& fn) {
-    Statement q(
-        "SELECT lesson, date, \"right\", wrong, min_played FROM stats WHERE uid = ? ORDER BY id");
-    q.bind(slot);
-    SessionRow r;
-    while (q.row()) {
-        r.lesson = q.view(0);
-        r.date = q.view(1);
-        r.right = q.integer(2);
-        r.wrong = q.integer(3);
-        r.minPlayed = q.integer(4);
-        fn(r);
+namespace {
+
+// The rows of forEachSession reach the visitor through an aggregate function of the program's own,
+// which SQLite calls once for each row the statement finds: that takes about a third less time than
+// stepping through the rows as results and reading their columns one call at a time. The function
+// may run only in the program's own statements, never in a view or trigger that a file brings.
+struct SessionVisit {
+    const std::function<void(const SessionRow&)>* fn = nullptr;
+    std::exception_ptr error;  // thrown again once the statement is done, never through SQLite
+};
+
+std::string_view textOf(sqlite3_value* v) {
+    auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return p ? std::string_view(p, static_cast<std::size_t>(sqlite3_value_bytes(v)))
+             : std::string_view();
+}
+
+// visit_session(lesson, date, right, wrong, min_played), one call for each row.
+void visitSession(sqlite3_context* ctx, int, sqlite3_value** v) {
+    SessionVisit* visit = static_cast<StatsState*>(sqlite3_user_data(ctx))->visit;
+    if (!visit || visit->error) return;
+    try {
+        SessionRow r;
+        r.lesson = textOf(v[0]);
+        r.date = textOf(v[1]);
+        r.right = sqlite3_value_int64(v[2]);
+        r.wrong = sqlite3_value_int64(v[3]);
+        r.minPlayed = sqlite3_value_int64(v[4]);
+        (*visit->fn)(r);
+    } catch (...) {
+        visit->error = std::current_exception();
+        sqlite3_result_error(ctx, "the session visitor failed", -1);  // ends the statement
     }
+}
+
+void endVisit(sqlite3_context* ctx) {
+    sqlite3_result_null(ctx);
+}
+
+// What a report's pass over every session row needs of a new connection: the function that hands
+// the rows over, and a page cache that holds a large database whole (16 MiB at most), so that the
+// pages come from memory instead of the file each time.
+void prepareForReports(sqlite3* db) {
+    if (sqlite3_create_function_v2(db, "visit_session", 5, SQLITE_UTF8 | SQLITE_DIRECTONLY, &st(),
+                                   nullptr, visitSession, endVisit, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr) != SQLITE_OK)
+        eng::engine().log(std::string("stats: ") + sqlite3_errmsg(db));
+}
+
+void visitSessions(int slot, const std::string* lesson,
+                   const std::function<void(const SessionRow&)>& fn) {
+    auto& s = st();
+    if (!s.db) return;
+    SessionVisit visit{&fn, nullptr};
+    struct Visiting {  // the visit of the caller, when this one runs inside it, comes back after
+        StatsState& s;
+        SessionVisit* outer;
+        ~Visiting() { s.visit = outer; }
+    } visiting{s, std::exchange(s.visit, &visit)};
+    {
+        // A scan of the table itself, never of an index a file may bring, reads the rows in the
+        // order of their ids.
+        Statement q(lesson ? "SELECT visit_session(lesson, date, \"right\", wrong, min_played) "
+                             "FROM stats NOT INDEXED WHERE uid = ? AND lesson = ?"
+                           : "SELECT visit_session(lesson, date, \"right\", wrong, min_played) "
+                             "FROM stats NOT INDEXED WHERE uid = ?");
+        q.bind(slot);
+        if (lesson) q.bind(*lesson);
+        q.row();
+    }
+    if (visit.error) std::rethrow_exception(visit.error);
+}
+
+}  // namespace
+
+void forEachSession(int slot, const std::function<void(const SessionRow&)>& fn) {
+    visitSessions(slot, nullptr, fn);
+}
+
+void forEachSession(int slot, const std::string& lesson,
+                    const std::function<void(const SessionRow&)>& fn) {
+    visitSessions(slot, &lesson, fn);
 }
 
 StarTable getStars() {

@@ -86,8 +86,13 @@ void startLesson(const std::string& activityKey);
 // today. Any other result changes nothing, and nothing is ever inserted here.
 void addStat(const std::string& activityKey, const std::string& result);
 // An imported session row (note: minutes come before right and wrong).
-void init(int slot, const std::string& activityKey, const std::string& date, int minutes, int right,
-          int wrong);
+void init(int slot, const std::string& activityKey, const std::string& date, std::int64_t minutes,
+          std::int64_t right, std::int64_t wrong);
+
+// Runs the writes of body as one transaction: either all of them reach the database or none does.
+// A write that fails inside it ends it at once (what came before is undone, the writes after it
+// do nothing). False when the database is not there or any write, or the commit, failed.
+bool transaction(const std::function<void()>& body);
 // Deletes every session row of the slot (its stickers stay).
 void deleteUser(int slot);
 
@@ -96,9 +101,11 @@ struct SessionRow {
     std::string_view lesson, date;
     std::int64_t right = 0, wrong = 0, minPlayed = 0;
 };
-// Calls fn with every session row of the slot, in the order the sessions were stored (oldest
-// first).
+// Calls fn with every session row of the slot, or of the slot in one activity, in the order the
+// sessions were stored (oldest first).
 void forEachSession(int slot, const std::function<void(const SessionRow&)>& fn);
+void forEachSession(int slot, const std::string& lesson,
+                    const std::function<void(const SessionRow&)>& fn);
 
 // a + b for counts read from the database (outside input), held at the ends of the 64-bit range
 // instead of overflowing.

@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -316,6 +319,193 @@ TEST_F(ReportRecord, HugeStoredNumbersStopAtTheLargestSumInsteadOfOverflowing) {
     EXPECT_EQ(r.totalTime, std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(r.totalAnswered, std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(r.lessons.at("spelling").grade, "A+");
+}
+
+// ---- The report's one pass against a plain reading of the rows -------------------------------
+
+// A session row as the test stores it; a date of none is stored as NULL.
+struct StoredRow {
+    int slot;
+    std::string lesson;
+    std::optional<std::string> date;
+    std::int64_t right, wrong, minutes;
+};
+
+// Rows of three children, their dates in a random order so that the ids do not follow them: days
+// from 15 February to 20 March 2024, around each run's today; activity keys that are none of the
+// eighteen (some close to one); and dates that are damaged, written otherwise than the program
+// writes them (some of them recent days), or missing. Each child has an accuracy of its own in each
+// activity, so that every grade and status comes up.
+std::vector<StoredRow> randomRows(std::uint32_t seed) {
+    std::mt19937 gen(seed);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(gen() % n); };
+    const char* const unknown[] = {"chess", "", "Moon", "moon ", "spellings", "old-geometry"};
+    const char* const odd[] = {"14/03/2024",  "someday",    "",           "2024-02-30",
+                               "2024-3-13",   "02024-3-14", "2024-03-1x", "02024-03-14",
+                               "2024-003-12", "9999-12-31", "2024-03-12 "};
+    int errorRate[4][18];
+    for (auto& slot : errorRate)
+        for (int& rate : slot) rate = std::array{1, 8, 15, 25, 35, 45}[pick(6)];
+    std::vector<StoredRow> rows;
+    for (int n = 0; n < 1500; ++n) {
+        StoredRow r;
+        const std::size_t who = pick(10);
+        r.slot = who < 5 ? 1 : who < 9 ? 2 : 3;  // the third child plays little
+        const std::size_t lesson = pick(19);
+        r.lesson = lesson < 18 ? std::string(stats::reportLessons[lesson]) : unknown[pick(6)];
+        const std::size_t kind = pick(40);
+        if (kind == 0) {
+            r.date = std::nullopt;
+        } else if (kind <= 3) {
+            r.date = odd[pick(std::size(odd))];
+        } else {
+            char date[32];
+            const int day = static_cast<int>(pick(35));  // 2024-02-15 to 2024-03-20
+            std::snprintf(date, sizeof date, "2024-%02d-%02d", day < 15 ? 2 : 3,
+                          day < 15 ? 15 + day : day - 14);
+            r.date = date;
+        }
+        const int rate = errorRate[r.slot][lesson < 18 ? lesson : 0];
+        r.right = r.wrong = 0;
+        for (std::size_t a = pick(13); a > 0; --a)
+            (static_cast<int>(pick(100)) < rate ? r.wrong : r.right)++;
+        r.minutes = 1 + static_cast<std::int64_t>(pick(9));
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+// The report of a slot read the plain way from the rows in the order they were stored: every row
+// summed as it comes, each history sorted by date and then by the order stored, newest first.
+stats::UserReport plainReport(const std::vector<StoredRow>& rows, int slot,
+                              const stats::CalendarDate& today) {
+    stats::UserReport r;
+    for (std::size_t i = 0; i < stats::reportLessons.size(); ++i) {
+        LessonRecord& l = r.lessons[std::string(stats::reportLessons[i])];
+        l.key = stats::reportLessons[i];
+        l.pretty = stats::reportLessonTitles[i];
+    }
+    std::map<std::string, std::vector<std::pair<std::size_t, stats::HistoryEntry>>> sessions;
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        const StoredRow& row = rows[n];
+        if (row.slot != slot) continue;
+        const std::string date = row.date.value_or("");  // NULL reads as an empty text
+        r.totalTime += row.minutes;
+        r.totalAnswered += row.right + row.wrong;
+        auto it = r.lessons.find(row.lesson);
+        if (it == r.lessons.end()) continue;
+        LessonRecord& l = it->second;
+        l.right += row.right;
+        l.wrong += row.wrong;
+        l.min_played += row.minutes;
+        if (stats::isRecent(date, today)) {
+            l.rightRecent += row.right;
+            l.wrongRecent += row.wrong;
+        }
+        sessions[row.lesson].push_back({n, {date, row.minutes, row.right, row.wrong}});
+    }
+    for (auto& [key, list] : sessions) {
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+            return a.second.date != b.second.date ? a.second.date > b.second.date
+                                                  : a.first > b.first;
+        });
+        LessonRecord& l = r.lessons.at(key);
+        for (auto& [n, entry] : list) l.history.push_back(entry);
+        l.lastPlayed = l.history.front().date;
+    }
+    int mastered = 0;
+    for (auto& [key, l] : r.lessons) {
+        l.grade = stats::gradeLetter(l.right, l.wrong);
+        l.mastery = stats::masteryStatus(l.right, l.wrong);
+        l.trend = stats::trendValue(l.rightRecent, l.wrongRecent);
+        mastered += l.mastery == "Mastered";
+    }
+    for (int s = 0; s < 3; ++s) r.subjectScore[s] = stats::computeSubjectScore(s + 1, r.lessons);
+    r.mastered = std::to_string(mastered) + " / 18";
+    return r;
+}
+
+void expectSameReport(const stats::UserReport& got, const stats::UserReport& want,
+                      bool withHistories) {
+    EXPECT_EQ(got.totalTime, want.totalTime);
+    EXPECT_EQ(got.totalAnswered, want.totalAnswered);
+    EXPECT_EQ(got.mastered, want.mastered);
+    EXPECT_EQ(got.subjectScore, want.subjectScore);
+    ASSERT_EQ(got.lessons.size(), want.lessons.size());
+    for (const auto& [key, w] : want.lessons) {
+        SCOPED_TRACE(key);
+        const LessonRecord& g = got.lessons.at(key);
+        EXPECT_EQ(g.key, w.key);
+        EXPECT_EQ(g.pretty, w.pretty);
+        EXPECT_EQ(g.right, w.right);
+        EXPECT_EQ(g.wrong, w.wrong);
+        EXPECT_EQ(g.min_played, w.min_played);
+        EXPECT_EQ(g.rightRecent, w.rightRecent);
+        EXPECT_EQ(g.wrongRecent, w.wrongRecent);
+        EXPECT_EQ(g.grade, w.grade);
+        EXPECT_EQ(g.mastery, w.mastery);
+        EXPECT_EQ(g.trend, w.trend);
+        EXPECT_EQ(g.lastPlayed, w.lastPlayed);
+        EXPECT_EQ(g.uid, w.uid);
+        if (withHistories)
+            EXPECT_TRUE(g.history == w.history);
+        else
+            EXPECT_TRUE(g.history.empty());
+    }
+}
+
+TEST_F(ReportRecord, TheOnePassGivesWhatAPlainReadingOfRandomRowsGives) {
+    start(localTime(2024, 3, 14, 10, 0));
+    // Each seed on another day: the first recent day is then in the same month, the day before a
+    // month's first (in a leap year), and a leap day.
+    const std::pair<std::uint32_t, stats::CalendarDate> runs[] = {
+        {1, {2024, 3, 14}}, {2, {2024, 3, 1}}, {3, {2024, 3, 2}}};
+    for (const auto& [seed, today] : runs) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        e().setWallTime(localTime(today.year, today.month, today.day, 10, 0));
+        std::vector<StoredRow> rows = randomRows(seed);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((docs_ / "data.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "DELETE FROM stats; BEGIN", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO stats (uid, lesson, date, \"right\", wrong, min_played) "
+                           "VALUES (?, ?, ?, ?, ?, ?)",
+                           -1, &insert, nullptr);
+        for (const StoredRow& r : rows) {
+            sqlite3_bind_int(insert, 1, r.slot);
+            sqlite3_bind_text(insert, 2, r.lesson.c_str(), -1, SQLITE_TRANSIENT);
+            if (r.date)
+                sqlite3_bind_text(insert, 3, r.date->c_str(), -1, SQLITE_TRANSIENT);
+            else
+                sqlite3_bind_null(insert, 3);
+            sqlite3_bind_int64(insert, 4, r.right);
+            sqlite3_bind_int64(insert, 5, r.wrong);
+            sqlite3_bind_int64(insert, 6, r.minutes);
+            ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        std::map<std::string, int> statuses, trends;
+        for (int slot = 1; slot <= 4; ++slot) {  // the fourth child has no rows
+            SCOPED_TRACE("slot " + std::to_string(slot));
+            const stats::UserReport want = plainReport(rows, slot, today);
+            expectSameReport(stats::buildUserReport(slot), want, true);
+            expectSameReport(stats::buildUserReport(slot, stats::Histories::Omitted), want, false);
+            for (const auto& [key, w] : want.lessons) {
+                EXPECT_TRUE(stats::readHistory(slot, key) == w.history) << key;
+                ++statuses[w.mastery];
+                ++trends[std::to_string(w.trend)];
+            }
+        }
+        // The rows reach every status and trend, so that the comparison covers them all.
+        EXPECT_EQ(statuses.size(), 5u);
+        EXPECT_EQ(trends.size(), 5u);
+    }
 }
 
 TEST_F(ReportRecord, ADatabaseThatCannotBeOpenedGivesAChildWithoutRows) {

@@ -39,6 +39,7 @@ class ReportScreen : public testing_support::ScreensTest {
   protected:
     void SetUp() override {
         ScreensTest::SetUp();
+        importedAlready();  // the children's names written below stay
         e().setWallTime(testing_support::localTime(2024, 3, 14));
     }
     void name(int slot, const std::string& n) {

@@ -76,6 +76,24 @@ TEST_F(Replay, CallRunsTheNamedActionAndStopsOnAnUnknownName) {
     EXPECT_EQ(opened, 2) << "nothing after the bad call runs";
 }
 
+TEST_F(Replay, LinkPostsTheLinkAsASystemEventInItsPlaceAmongTheSteps) {
+    std::vector<std::pair<std::string, std::string>> events;
+    std::vector<double> at;
+    e().runtime().addSystemListener([&](const eng::SystemEvent& ev) {
+        events.emplace_back(ev.type, ev.url);
+        at.push_back(e().frameClock());
+    });
+    ASSERT_TRUE(
+        run("wait 500\nlink quenlark://geometry\r\nlink QUENLARK://moon/extra?x=1\n"
+            "wait 100\n"));
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0],
+              (std::pair<std::string, std::string>{"applicationOpen", "quenlark://geometry"}))
+        << "the CR of a CRLF line is not part of the link";
+    EXPECT_EQ(events[1].second, "QUENLARK://moon/extra?x=1") << "the link as it is written";
+    EXPECT_GE(at[0], 500 - eng::Engine::kFrameMs) << "after the wait before it";
+}
+
 TEST(ReplayLines, TheNewCommandsRefuseMalformedLines) {
     struct Case {
         const char* script;
@@ -90,6 +108,8 @@ TEST(ReplayLines, TheNewCommandsRefuseMalformedLines) {
         {"tap cc 10\n", 1, "not a coordinate"},
         {"drag 1 2 3 c+ 100\n", 1, "not a coordinate"},
         {"hold c c c\n", 1, "not a plain number"},
+        {"link\n", 1, "link URL"},
+        {"wait 1\nlink quenlark://a quenlark://b\n", 2, "link URL"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

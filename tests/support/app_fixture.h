@@ -1,6 +1,7 @@
 // A fresh engine and fresh module state for every test of the program's own modules.
 #pragma once
 
+#include <fstream>
 #include <string>
 
 #include "app.h"
@@ -28,6 +29,12 @@ class AppTest : public EngineTest {
         o.seed = seed;
         app::startUp(o);
         advance(app::splash::kChainMs + 1600);
+    }
+    // Documents of a program that has made its one-time import of an older version's data
+    // already: without these flags the first start imports, and names slot 1 "Student".
+    void importedAlready() {
+        for (const char* flag : {"profile_done_import.txt", "sticker_done_import.txt"})
+            std::ofstream(docs_ / flag) << "true";
     }
     // A new run over the same documents folder: fresh modules and a fresh engine.
     void restart(int w = 1200, int h = 800) {

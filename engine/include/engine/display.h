@@ -32,6 +32,9 @@ std::shared_ptr<Group> newGroup(Parent parent = nullptr);
 std::shared_ptr<Image> newImage(Parent parent, const std::string& path, float w, float h);
 // An image at its natural size (pixels of the 1x file as design units); 0 by 0 when missing.
 std::shared_ptr<Image> newImage(Parent parent, const std::string& path);
+// Decodes a picture ahead of its first use, off the loop's thread where there is a window, so
+// that the frame that first shows it does not wait for it.
+void preloadImage(const std::string& path);
 
 struct TextOptions {
     std::string text;

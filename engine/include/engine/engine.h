@@ -1,9 +1,11 @@
 // The engine: one loop at 30 frames per second, the display, the clock and every service.
 //
 // Per frame: deliver input, fire due timers, advance tweens, finish scene changes, run frame
-// listeners, step physics, deliver audio completions, render. One engine exists at a time and is
-// reached with eng::engine(); tests make a fresh one per test on the null backend, whose clock
-// they advance by hand.
+// listeners, step physics, deliver audio completions, render (when the frame's pixels differ from
+// those on screen). One engine exists at a time and is reached with eng::engine(); tests make a
+// fresh one per test on the null backend, whose clock they advance by hand. On the SDL backend a
+// worker thread of the engine's own decodes pictures ahead of use; nothing of the caller's runs
+// there.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +42,9 @@ struct EngineConfig {
     bool verbose = false;
     std::uint32_t seed = 1;
     bool vsync = true;
+    // When set (SDL backend): one line per frame with its start and cost, for the performance
+    // harness (tools/perf).
+    std::filesystem::path frameLog;
 };
 
 // The design area: always holds 1200 by 800 units and takes the screen's shape.
@@ -134,8 +139,22 @@ class Engine {
     bool renderOffscreen();
     // The same frame written to a PNG file.
     bool screenshot(const std::filesystem::path& png);
-    // Draws one frame to the window (SDL backend).
-    void render();
+    // Draws one frame to the window (SDL backend), unless it would put the same pixels there as
+    // the frame on screen. Returns whether it drew.
+    bool render();
+    // Builds the frame's draw list and tells whether it differs from the last one taken: a
+    // frame that does not is not drawn to the window. (The window's own check, open to tests.)
+    bool takeFrameChange();
+    // What the last off-screen render drew and held.
+    struct RenderStats {
+        int draws = 0;                  // draws made
+        int culled = 0;                 // draws left out: off screen, clipped or covered
+        std::size_t texturePixels = 0;  // pixels of the picture textures held
+    };
+    RenderStats offscreenStats() const;
+    // The longest time one frame advances the real clock: after a long frame, animations go on
+    // from where they were instead of jumping.
+    static constexpr double kMaxFrameAdvanceMs = 2 * kFrameMs;
 
     // Typing: SDL text input on or off (a focused text field turns it on).
     void setTextInputActive(bool on);

@@ -43,8 +43,10 @@ struct KeyEvent {
 };
 
 struct SystemEvent {
-    std::string
-        type;  // "applicationStart", "applicationExit", "applicationSuspend", "applicationResume"
+    // "applicationStart", "applicationExit", "applicationSuspend", "applicationResume", or
+    // "applicationOpen" when the program is opened by a link while it runs.
+    std::string type;
+    std::string url;  // the link of "applicationOpen"; empty for every other event
 };
 
 struct FrameEvent {

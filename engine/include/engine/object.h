@@ -217,7 +217,10 @@ class Group : public Object {
 class Image : public Object {
   public:
     Image(std::string path, float w, float h)
-        : Object(ObjectKind::Image), path_(std::move(path)), w_(w), h_(h) {}
+        : Object(ObjectKind::Image), path_(std::move(path)), w_(w), h_(h) {
+        countUse(1);
+    }
+    ~Image() override;
     const std::string& path() const { return path_; }
     float width() const override { return w_; }
     float height() const override { return h_; }
@@ -228,9 +231,17 @@ class Image : public Object {
 
   protected:
     Image(ObjectKind kind, std::string path, float w, float h)
-        : Object(kind), path_(std::move(path)), w_(w), h_(h) {}
+        : Object(kind), path_(std::move(path)), w_(w), h_(h) {
+        countUse(1);
+    }
     std::string path_;
     float w_, h_;
+
+  private:
+    friend class Object;
+    // Live (not removed) images of each path are counted: the renderer releases the pictures
+    // that no live image shows.
+    void countUse(int delta);
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -253,7 +264,8 @@ class Text : public Object {
     float height() const override;
     // The laid-out lines (after wrapping and kept line breaks).
     const std::vector<std::string>& lines() const;
-    // Bumped on every change of text, font or size; renderers cache by it.
+    // Renewed on every change of text, font or size, and unique across all texts: renderers
+    // cache by it.
     std::uint64_t revision() const { return revision_; }
 
   private:
@@ -261,7 +273,7 @@ class Text : public Object {
     std::string text_, font_;
     float size_, wrap_;
     TextAlign align_;
-    std::uint64_t revision_ = 1;
+    std::uint64_t revision_;
     mutable std::uint64_t laidOut_ = 0;
     mutable float w_ = 0, h_ = 0;
     mutable std::vector<std::string> lines_;

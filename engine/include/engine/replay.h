@@ -9,6 +9,8 @@
 //   key NAME                 a key press ("back" is the back key)
 //   type TEXT                the rest of the line typed through the platform's text input
 //   call NAME                a developer action that the program offers under that name
+//   link URL                 the program is opened by a link while it runs: a system event
+//                            "applicationOpen" carrying URL
 //   shot FILE                a screenshot of the frame to FILE (PNG), relative to the working
 //   folder
 //
@@ -37,12 +39,12 @@ class Engine;
 inline constexpr std::size_t kMaxReplayLine = 4096;
 
 struct ReplayStep {
-    enum class Kind { Wait, Tap, Hold, Drag, Key, Type, Call, Shot } kind = Kind::Wait;
+    enum class Kind { Wait, Tap, Hold, Drag, Key, Type, Call, Shot, Link } kind = Kind::Wait;
     int line = 0;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::array<bool, 4> fromMiddle{};  // x1, y1, x2, y2 count from the middle of the design area
     double ms = 0;
-    std::string text;  // key name, typed text, action name or file
+    std::string text;  // key name, typed text, action name, file or link
 };
 
 struct ReplayError {
