@@ -387,10 +387,64 @@ struct Painter {
         return p;
     }
 
+    // Whether the quad's texture runs against its screen direction along either edge.
+    static bool mirrored(const SDL_Vertex* v) {
+        const float du = v[1].tex_coord.x - v[0].tex_coord.x;
+        const float dx = v[1].position.x - v[0].position.x, dy = v[3].position.y - v[0].position.y;
+        const float dv = v[3].tex_coord.y - v[0].tex_coord.y;
+        return du * dx < 0 || dv * dy < 0;
+    }
+
+    // SDL 2.26's software renderer maps a mirrored texture wrongly in its triangle paths: a quad
+    // mirrored top to bottom comes out in pieces, and one mirrored and shrunk reads past the
+    // texture's pixels. A mirrored quad with square corners is therefore drawn there by its copy
+    // with a flip and a turn, which that renderer does by its own, sound means. False for a quad
+    // whose corners are not square (sheared), which keeps the triangle path.
+    bool copyMirrored(SDL_Texture* tex, const SDL_Vertex* v) {
+        int tw = 0, th = 0;
+        if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0)
+            return false;
+        const float du = v[1].tex_coord.x - v[0].tex_coord.x;
+        const float dv = v[3].tex_coord.y - v[0].tex_coord.y;
+        if (du == 0 || dv == 0) return false;
+        // Screen directions in which u and v grow.
+        float ux = v[1].position.x - v[0].position.x, uy = v[1].position.y - v[0].position.y;
+        float vx = v[3].position.x - v[0].position.x, vy = v[3].position.y - v[0].position.y;
+        const float w = std::hypot(ux, uy), h = std::hypot(vx, vy);
+        if (w < 1e-3f || h < 1e-3f) return false;
+        if (std::fabs(ux * vx + uy * vy) > 1e-3f * w * h) return false;
+        if (du < 0) ux = -ux, uy = -uy;
+        if (dv < 0) vx = -vx, vy = -vy;
+        // The copy turns the texture's u axis to the angle of ux, uy; a left-handed pair of
+        // axes is the mirror, made by flipping v.
+        const bool flip = ux * vy - uy * vx < 0;
+        const double angle = std::atan2(uy, ux) * 180.0 / 3.14159265358979323846;
+        const float cx = (v[0].position.x + v[2].position.x) / 2;
+        const float cy = (v[0].position.y + v[2].position.y) / 2;
+        const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+        const float uMin = std::min(v[0].tex_coord.x, v[1].tex_coord.x);
+        const float vMin = std::min(v[0].tex_coord.y, v[3].tex_coord.y);
+        SDL_Rect src{static_cast<int>(std::lround(uMin * tw)),
+                     static_cast<int>(std::lround(vMin * th)),
+                     static_cast<int>(std::lround(std::fabs(du) * tw)),
+                     static_cast<int>(std::lround(std::fabs(dv) * th))};
+        src.w = std::max(1, std::min(src.w, tw - src.x));
+        src.h = std::max(1, std::min(src.h, th - src.y));
+        const SDL_Color c = v[0].color;
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr,
+                          flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        return true;
+    }
+
     // A textured quad; SDL 2.26's software renderer overflows (and crashes) on a textured
     // triangle that is not axis-aligned once twice its area in pixels times the texture's larger
     // side passes 2^29, so such a quad is drawn there as a grid of smaller ones.
     void quad(SDL_Texture* tex, const SDL_Vertex* v, bool rect) {
+        if (software && tex && mirrored(v) && copyMirrored(tex, v)) return;
         int cells = 1;
         if (software && tex && !rect) {
             int tw = 0, th = 0;

@@ -3,10 +3,17 @@
 #include <string>
 
 #include "activities/catalog.h"
+#include "activities/electricity/electricity.h"
 #include "activities/fractions/fractions.h"
 #include "activities/geometry/geometry.h"
+#include "activities/graphs/graphs.h"
+#include "activities/homophones/homophones.h"
+#include "activities/magnets/magnets.h"
+#include "activities/moon/moon.h"
 #include "activities/patterns/patterns.h"
+#include "activities/punctuation/punctuation.h"
 #include "activities/standin.h"
+#include "activities/wordprobs/wordprobs.h"
 #include "engine/engine.h"
 
 namespace app::activities {
@@ -23,6 +30,13 @@ constexpr BuiltActivity kBuilt[] = {
     {"geometry", make<geometry::Geometry>},
     {"fractions", make<fractions::Fractions>},
     {"patterns", make<patterns::Patterns>},
+    {"homophones", make<homophones::Homophones>},
+    {"punctuation", make<punctuation::Punctuation>},
+    {"magnets", make<magnets::Magnets>},
+    {"electricity", make<electricity::Electricity>},
+    {"moon", make<moon::Moon>},
+    {"graphs", make<graphs::Graphs>},
+    {"wordprobs", make<wordprobs::WordProbs>},
 };
 
 }  // namespace

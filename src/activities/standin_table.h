@@ -19,21 +19,14 @@ inline constexpr std::string_view kMathBackdrop = "images/core/bg.jpg";
 inline constexpr std::string_view kLanguageBackdrop = "images/bg/fade_orange.jpg";
 inline constexpr std::string_view kScienceBackdrop = "images/bg/fade_green.jpg";
 
-inline constexpr std::array<StandInFacts, 15> kStandInFacts{{
+inline constexpr std::array<StandInFacts, 8> kStandInFacts{{
     {"remainders", kMathBackdrop, 100, false},
-    {"graphs", kMathBackdrop, 0, false},
-    {"wordprobs", kMathBackdrop, 0, false},
-    {"homophones", kLanguageBackdrop, 0, false},
-    {"punctuation", kLanguageBackdrop, 0, false},
     {"reading", kLanguageBackdrop, 0, false},
     {"spelling", kLanguageBackdrop, 0, true},
     {"synonyms", kLanguageBackdrop, 100, false},
     {"vowels", kLanguageBackdrop, 100, false},
     {"earth", kScienceBackdrop, 0, false},
-    {"electricity", kScienceBackdrop, 0, false},
     {"life", kScienceBackdrop, 0, false},
-    {"magnets", kScienceBackdrop, 0, false},
-    {"moon", kScienceBackdrop, 0, false},
     {"weather", kScienceBackdrop, 0, false},
 }};
 

@@ -286,7 +286,7 @@ TEST_F(ExitTest, AnArmedButtonWhoseSceneIsRemovedIsLeftAlone) {
 }
 
 TEST_F(ExitTest, AButtonHeldWhileAPlanMovesOnIsNotPressedUnseen) {
-    startPlan({{"moon", 1, 0}, {"earth", 1, 0}});
+    startPlan({{"weather", 1, 0}, {"earth", 1, 0}});
     auto held = button;
     // The round is answered with one finger; the other rests on the exit button while the plan
     // moves on to the next activity, and lifts only once the old scene has hidden.

@@ -14,6 +14,7 @@
 #include "main.h"
 #include "selectLevel.h"
 #include "splash.h"
+#include "support/activity_fixture.h"
 #include "support/app_fixture.h"
 #include "support/db_rows.h"
 
@@ -93,16 +94,18 @@ class LessonTest : public testing_support::AppTest {
 
 TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {
     const app::Metrics& m = app::g().metrics;
-    run({{"reading", 2, 0}, {"graphs", 1, 0}});
+    const std::string first = testing_support::standInKey(false);
+    const std::string second = testing_support::standInKey(false, first);
+    run({{first, 2, 0}, {second, 1, 0}});
 
-    // The start banner rises from below the screen while reading fades in over 200 ms.
+    // The start banner rises from below the screen while the first activity fades in over 200 ms.
     auto start = banner("lesson_start");
     ASSERT_TRUE(start);
     EXPECT_FLOAT_EQ(start->width(), 600);
     EXPECT_FLOAT_EQ(start->height(), 140);
     EXPECT_FLOAT_EQ(start->x, m.screenMiddleX);
     EXPECT_FLOAT_EQ(start->y, m.screenBottom + 80);
-    EXPECT_EQ(e().scenes().currentName(), "reading");
+    EXPECT_EQ(e().scenes().currentName(), first);
     EXPECT_TRUE(e().scenes().changing());
     advance(210);
     EXPECT_FALSE(e().scenes().changing());
@@ -114,19 +117,19 @@ TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {
     e().physics().setGravity(0, 0);
     playRound();
     EXPECT_EQ(activity()->round(), 2);
-    auto reading = activity();
+    auto firstScene = activity();
     playRound();  // the call after round 2 moves on
     EXPECT_TRUE(start->removed()) << "the banner has faded and gone";
-    EXPECT_EQ(e().scenes().currentName(), "graphs");
+    EXPECT_EQ(e().scenes().currentName(), second);
     EXPECT_EQ(e().physics().gravity(), (eng::Point{0, 4}));
     EXPECT_EQ(*lesson::idx(), 2);
     advance(lesson::kMoveFade + 20);
-    EXPECT_FALSE(reading->isShown()) << "hidden once the 200 ms cross-fade is over";
+    EXPECT_FALSE(firstScene->isShown()) << "hidden once the 200 ms cross-fade is over";
 
     advance(lesson::kRemoveAfter - lesson::kMoveFade - 100);
-    EXPECT_TRUE(e().scenes().isLoaded("reading"));
+    EXPECT_TRUE(e().scenes().isLoaded(first));
     advance(100);
-    EXPECT_FALSE(e().scenes().isLoaded("reading")) << "removed 1000 ms after the move";
+    EXPECT_FALSE(e().scenes().isLoaded(first)) << "removed 1000 ms after the move";
     EXPECT_EQ(activity()->round(), 1);
 
     playRound();  // a 1-round entry plays exactly one round
@@ -135,7 +138,7 @@ TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {
     EXPECT_FALSE(lesson::hideExitButton()) << "the plan ended at once";
     EXPECT_TRUE(lesson::plan().empty());
     EXPECT_EQ(*lesson::idx(), 1);
-    EXPECT_FALSE(lesson::checkLessonPlan("graphs"));
+    EXPECT_FALSE(lesson::checkLessonPlan(second));
 
     advance(480);
     EXPECT_FALSE(banner("lesson_finish"));
@@ -143,14 +146,14 @@ TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {
     auto finish = banner("lesson_finish");
     ASSERT_TRUE(finish) << "the finish banner 500 ms after the plan ended";
     EXPECT_FALSE(e().scenes().changing());
-    EXPECT_FALSE(e().scenes().isLoaded("graphs")) << "the menu's show removed it";
+    EXPECT_FALSE(e().scenes().isLoaded(second)) << "the menu's show removed it";
     advance(3000);
     EXPECT_TRUE(e().scenes().isLoaded("selectLevel"));
     EXPECT_EQ(e().scenes().currentName(), "selectLevel");
     EXPECT_TRUE(finish->removed());
 
     EXPECT_EQ(query("SELECT lesson, \"right\", wrong FROM stats ORDER BY id"),
-              (Rows{"reading|2|0", "graphs|1|0"}));
+              (Rows{first + "|2|0", second + "|1|0"}));
 }
 
 TEST_F(LessonTest, TheSameActivityTwiceInARowIsEnteredAfreshForTheSecondEntry) {

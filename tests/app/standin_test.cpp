@@ -62,22 +62,22 @@ TEST_F(StandInTest, EveryActivityKeyHasAScene) {
 }
 
 TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
-    auto a = go("homophones");
+    auto a = go("reading");
     ASSERT_TRUE(a);
-    EXPECT_EQ(sessions(), (Rows{"homophones|0|0"})) << "played on create";
+    EXPECT_EQ(sessions(), (Rows{"reading|0|0"})) << "played on create";
     EXPECT_EQ(a->round(), 1);
     EXPECT_TRUE(a->isShown());
 
     e().audio().clearPlayed();
     press(*a->rightButton());
-    EXPECT_EQ(sessions(), (Rows{"homophones|1|0"}));
+    EXPECT_EQ(sessions(), (Rows{"reading|1|0"}));
     EXPECT_TRUE(a->roundOver());
     ASSERT_FALSE(e().audio().played().empty());
     EXPECT_EQ(e().audio().played().back().path.rfind("voices/", 0), 0u)
         << "answered with a praise clip";
     press(*a->wrongButton());  // the round is decided: nothing
     press(*a->rightButton());
-    EXPECT_EQ(sessions(), (Rows{"homophones|1|0"}));
+    EXPECT_EQ(sessions(), (Rows{"reading|1|0"}));
 
     advance(StandIn::kAnswerPause - 160 - 60);  // the two taps took 160 ms
     EXPECT_EQ(a->round(), 1);
@@ -85,15 +85,16 @@ TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
     EXPECT_EQ(a->round(), 2);
     EXPECT_TRUE(shows(*a->view(), "Round 2"));
     press(*a->wrongButton());
-    EXPECT_EQ(sessions(), (Rows{"homophones|1|1"}));
+    EXPECT_EQ(sessions(), (Rows{"reading|1|1"}));
 }
 
 TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
-    auto first = go("graphs");
+    const std::string key = testing_support::standInKey(false, "moon");
+    auto first = go(key);
     press(*first->rightButton());  // its next round is due in 1500 ms
-    auto second = go("moon");      // graphs hides but stays loaded
+    auto second = go("moon");      // the first hides but stays loaded
     ASSERT_TRUE(first && second);
-    ASSERT_TRUE(e().scenes().isLoaded("graphs"));
+    ASSERT_TRUE(e().scenes().isLoaded(key));
     app::core::lesson::plan() = {{"moon", 5, 0}};
     app::core::lesson::idx() = 1;
 
@@ -108,7 +109,7 @@ TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
     press(*second->rightButton());
     app::core::lesson::plan().clear();
     e().scenes().gotoScene("selectLevel");  // left during the pause: the menu removes both
-    EXPECT_FALSE(e().scenes().isLoaded("moon"));
+    EXPECT_FALSE(e().scenes().isLoaded("weather"));
     advance(StandIn::kAnswerPause + 100);  // the pending timer finds the scene gone
     app::g().nextGame();                   // and the hook does nothing
     EXPECT_EQ(second->round(), 2);
@@ -138,7 +139,7 @@ TEST_F(StandInTest, SpellingMakesItsExitButtonAlreadyWhenItBeginsToShow) {
     EXPECT_TRUE(spelling->isShown());
 
     e().scenes().gotoScene("selectLevel");
-    e().scenes().gotoScene("punctuation", {eng::Effect::CrossFade, 500});
+    e().scenes().gotoScene("earth", {eng::Effect::CrossFade, 500});
     auto other = std::dynamic_pointer_cast<StandIn>(e().scenes().current());
     EXPECT_FALSE(other->exitButton()) << "the others make it in show did";
     advance(520);
@@ -161,7 +162,8 @@ TEST_F(StandInTest, LeavingStopsEveryClipButTheMusic) {
 }
 
 TEST_F(StandInTest, TheTeachingPanelComesHalfASecondAfterShowAndPausesTheAnswers) {
-    auto a = go("graphs");
+    const std::string key = testing_support::standInKey(true);
+    auto a = go(key);
     ASSERT_TRUE(a);
     advance(StandIn::kPanelDelay - 40);
     EXPECT_FALSE(edu::isBuilt());
@@ -175,19 +177,19 @@ TEST_F(StandInTest, TheTeachingPanelComesHalfASecondAfterShowAndPausesTheAnswers
     advance(320);
     // The board swallows the tap where the right answer is, and the answer itself is paused.
     press(*a->rightButton());
-    EXPECT_EQ(sessions(), (Rows{"graphs|0|0"}));
+    EXPECT_EQ(sessions(), (Rows{key + "|0|0"}));
     press(*edu::current()->hideLabel.get());
     EXPECT_FALSE(a->panelDown());
     advance(320);
     press(*a->rightButton());
-    EXPECT_EQ(sessions(), (Rows{"graphs|1|0"}));
+    EXPECT_EQ(sessions(), (Rows{key + "|1|0"}));
 
     // Leaving cleans the panel up; the scene's removal by the menu leaves nothing to act on.
     press(*edu::current()->tab.get());
     EXPECT_TRUE(a->panelDown());
     e().scenes().gotoScene("selectLevel");
     EXPECT_FALSE(edu::isBuilt());
-    EXPECT_FALSE(e().scenes().isLoaded("graphs"));
+    EXPECT_FALSE(e().scenes().isLoaded(key));
     EXPECT_FALSE(edu::group());
     edu::show(50);
     edu::hide();
@@ -200,9 +202,10 @@ TEST_F(StandInTest, OnlyTheFifteenActivitiesWithSlidesBuildATeachingPanel) {
         bool panel;
     };
     for (const Case c : {Case{"reading", false}, Case{"wordprobs", false}, Case{"spelling", true},
-                         Case{"magnets", true}}) {
+                         Case{"weather", true}}) {
         SCOPED_TRACE(c.key);
-        auto a = go(c.key);
+        auto a = goAny(c.key);  // a built activity or the stand-in
+        ASSERT_TRUE(a);
         advance(StandIn::kPanelDelay + 100);
         EXPECT_EQ(edu::isBuilt(), c.panel);
         EXPECT_EQ(edu::group() != nullptr && edu::group()->parent() == a->view().get(), c.panel);
@@ -248,9 +251,9 @@ TEST_F(StandInRewardTest, RightAnswersEarnPointsAndAFullLevelBringsTheRewardFirs
 
 TEST_F(StandInRewardTest, PointsLeftAboveALevelGiveTheRewardOnEnteringAndCountNoPlanRound) {
     app::fileHandler::setValue("exp_1", "12.5");
-    app::core::lesson::plan() = {{"moon", 5, 0}};
+    app::core::lesson::plan() = {{"weather", 5, 0}};
     app::core::lesson::idx() = 1;
-    auto a = go("moon");
+    auto a = go("weather");
     EXPECT_TRUE(rewardScreen());
     EXPECT_EQ(a->round(), 0);
     EXPECT_DOUBLE_EQ(points(), 0);

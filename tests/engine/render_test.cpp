@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -65,6 +66,60 @@ TEST_F(Render, AlphaBlendsAndClipsCut) {
     EXPECT_NEAR(static_cast<int>(p & 0xFF), 127, 3);
     EXPECT_EQ(rgb(f.at(480, 280)), kRed);   // inside the clip
     EXPECT_EQ(rgb(f.at(520, 320)), kBlue);  // outside it
+}
+
+TEST_F(Render, AMirroredPictureIsThePictureFlipped) {
+    // The window shape and picture of a screenshot that once read past the picture's pixels: a
+    // 1200 by 744 texture drawn mirrored and shrunk at fractional pixel places.
+    makeEngine(2000, 1500);
+    struct Case {
+        float xScale, yScale, rotation;
+    };
+    const Case cases[] = {{-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {-1, 1, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.xScale) + " " + std::to_string(c.yScale) + " " +
+                     std::to_string(c.rotation));
+        auto straight = eng::newImage(nullptr, "images/geometry/turn_half.png", 600, 372);
+        straight->x = 603;
+        straight->y = 418;
+        straight->rotation = c.rotation;
+        const auto plain = e().capture();
+        straight->xScale = c.xScale;
+        straight->yScale = c.yScale;
+        const auto flipped = e().capture();
+        straight->removeSelf();
+
+        // Every pixel of the mirrored drawing is the pixel of the plain one at the mirrored place
+        // (measured about the picture's centre in pixels), away from the picture's rim.
+        const auto centre = straight->localToContent(0, 0);
+        const float s = e().design().scale;
+        const float cx = (centre.x - e().design().originX) * s;
+        const float cy = (centre.y - e().design().originY) * s;
+        const float rad = c.rotation * 3.14159265f / 180;
+        int compared = 0, differing = 0;
+        for (int py = -280; py <= 280; py += 20) {
+            for (int px = -460; px <= 460; px += 20) {
+                // A point in the picture's own turned frame, and its mirror image.
+                auto toScreen = [&](float lx, float ly) {
+                    return std::pair{cx + lx * std::cos(rad) - ly * std::sin(rad),
+                                     cy + lx * std::sin(rad) + ly * std::cos(rad)};
+                };
+                auto [ax, ay] = toScreen(static_cast<float>(px), static_cast<float>(py));
+                auto [bx, by] = toScreen(px * c.xScale, py * c.yScale);
+                const std::uint32_t a = plain.at(static_cast<int>(ax), static_cast<int>(ay));
+                const std::uint32_t b = flipped.at(static_cast<int>(bx), static_cast<int>(by));
+                ++compared;
+                for (int shift : {0, 8, 16})
+                    if (std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                 static_cast<int>((b >> shift) & 0xFF)) > 40) {
+                        ++differing;
+                        break;
+                    }
+            }
+        }
+        // Sampling at whole pixels either side of thin lines leaves a few apart.
+        EXPECT_LT(differing, compared / 20) << differing << " of " << compared;
+    }
 }
 
 TEST_F(Render, ASquarerScreenShowsTheWholeWiderDesignArea) {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "activities/frame/activity_scene.h"
+#include "activities/standin_table.h"
 #include "app.h"
 #include "core/lesson.h"
+#include "edu/slides.h"
 #include "engine/engine.h"
 #include "fileHandler.h"
 #include "gx/reward.h"
@@ -20,6 +22,17 @@
 #include "support/display_find.h"
 
 namespace testing_support {
+
+// An activity that the stand-in still plays, whose first round starts at once and whose exit
+// button comes in show "did"; with a teaching panel when panel is set; never `other`. Tests of
+// the stand-in and of the shell around it take one, so that they hold while activities are built.
+inline std::string standInKey(bool panel, std::string_view other = {}) {
+    for (const auto& f : app::activities::kStandInFacts)
+        if (f.firstRoundDelay == 0 && !f.exitButtonOnWill && f.key != other &&
+            (!panel || app::edu::slideCount(f.key) > 0))
+            return std::string(f.key);
+    return "";
+}
 
 class ActivityTest : public AppTest {
   protected:

@@ -1,0 +1,37 @@
+#include "activities/frame/content.h"
+
+#include "engine/engine.h"
+
+namespace app::activities {
+
+std::optional<std::string> readContent(const std::string& path) {
+    auto text = eng::Files::readText(eng::files().resource(path), kMaxContentBytes);
+    if (!text) eng::engine().warn(path + ": the content file is missing, unreadable or too large");
+    return text;
+}
+
+std::optional<eng::Color> parseHexColour(std::string_view text) {
+    if (text.size() != 7 || text[0] != '#') return std::nullopt;
+    int channel[3];
+    for (int c = 0; c < 3; ++c) {
+        int v = 0;
+        for (int i = 1; i <= 2; ++i) {
+            const char d = text[static_cast<std::size_t>(2 * c + i)];
+            const int digit = d >= '0' && d <= '9'   ? d - '0'
+                              : d >= 'a' && d <= 'f' ? d - 'a' + 10
+                              : d >= 'A' && d <= 'F' ? d - 'A' + 10
+                                                     : -1;
+            if (digit < 0) return std::nullopt;
+            v = v * 16 + digit;
+        }
+        channel[c] = v;
+    }
+    return eng::Color::rgb255(static_cast<float>(channel[0]), static_cast<float>(channel[1]),
+                              static_cast<float>(channel[2]));
+}
+
+void warnFaults(const std::vector<std::string>& faults) {
+    for (const auto& f : faults) eng::engine().warn(f);
+}
+
+}  // namespace app::activities
