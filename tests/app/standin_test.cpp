@@ -89,13 +89,14 @@ TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
 }
 
 TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
-    const std::string key = testing_support::standInKey(false, "moon");
+    const std::string key = testing_support::standInKey(false);
+    const std::string later = testing_support::standInKey(false, key);
     auto first = go(key);
     press(*first->rightButton());  // its next round is due in 1500 ms
-    auto second = go("moon");      // the first hides but stays loaded
+    auto second = go(later);       // the first hides but stays loaded
     ASSERT_TRUE(first && second);
     ASSERT_TRUE(e().scenes().isLoaded(key));
-    app::core::lesson::plan() = {{"moon", 5, 0}};
+    app::core::lesson::plan() = {{later, 5, 0}};
     app::core::lesson::idx() = 1;
 
     app::g().nextGame();
@@ -109,7 +110,8 @@ TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
     press(*second->rightButton());
     app::core::lesson::plan().clear();
     e().scenes().gotoScene("selectLevel");  // left during the pause: the menu removes both
-    EXPECT_FALSE(e().scenes().isLoaded("weather"));
+    EXPECT_FALSE(e().scenes().isLoaded(key));
+    EXPECT_FALSE(e().scenes().isLoaded(later));
     advance(StandIn::kAnswerPause + 100);  // the pending timer finds the scene gone
     app::g().nextGame();                   // and the hook does nothing
     EXPECT_EQ(second->round(), 2);
