@@ -90,13 +90,13 @@ TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
 
 TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
     const std::string key = testing_support::standInKey(false);
-    const std::string later = testing_support::standInKey(false, key);
+    const std::string other = testing_support::standInKey(false, key);
     auto first = go(key);
     press(*first->rightButton());  // its next round is due in 1500 ms
-    auto second = go(later);       // the first hides but stays loaded
+    auto second = go(other);       // the first hides but stays loaded
     ASSERT_TRUE(first && second);
     ASSERT_TRUE(e().scenes().isLoaded(key));
-    app::core::lesson::plan() = {{later, 5, 0}};
+    app::core::lesson::plan() = {{other, 5, 0}};
     app::core::lesson::idx() = 1;
 
     app::g().nextGame();
@@ -111,7 +111,7 @@ TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
     app::core::lesson::plan().clear();
     e().scenes().gotoScene("selectLevel");  // left during the pause: the menu removes both
     EXPECT_FALSE(e().scenes().isLoaded(key));
-    EXPECT_FALSE(e().scenes().isLoaded(later));
+    EXPECT_FALSE(e().scenes().isLoaded(other));
     advance(StandIn::kAnswerPause + 100);  // the pending timer finds the scene gone
     app::g().nextGame();                   // and the hook does nothing
     EXPECT_EQ(second->round(), 2);
