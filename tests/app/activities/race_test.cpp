@@ -543,6 +543,33 @@ TEST_P(RaceFamily, TheFirstTapOnAWheelDecidesAndASecondChangesNothing) {
     for (auto& w : r->overlay()->wheels) EXPECT_FALSE(w.button->isVisible);
 }
 
+TEST_P(RaceFamily, ATapOnTheExitButtonDuringAQuestionArmsItAndAnswersNothing) {
+    auto r = enterAndStart();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(untilQuestionOrFinish(*r));
+    advance(520);  // the wheels have grown
+    auto* o = r->overlay();
+    ASSERT_TRUE(o);
+    auto exit = std::dynamic_pointer_cast<eng::ImageButton>(r->exitButton());
+    ASSERT_TRUE(exit);
+    // A point of the exit button that a wheel's square covers too.
+    const auto b = exit->contentBounds();
+    bool overlapping = false;
+    for (auto& w : o->wheels) {
+        const auto wb = w.button->contentBounds();
+        const float x = std::max(b.xMin, wb.xMin) + 2, y = std::max(b.yMin, wb.yMin) + 2;
+        if (x >= std::min(b.xMax, wb.xMax) || y >= std::min(b.yMax, wb.yMax)) continue;
+        overlapping = true;
+        e().touch(0, eng::Phase::Began, x, y);
+        e().touch(0, eng::Phase::Ended, x, y);
+        break;
+    }
+    if (!overlapping) GTEST_SKIP() << "no wheel reaches under the exit button on this window";
+    EXPECT_EQ(o->tapped, -1) << "the tap answered a wheel";
+    EXPECT_TRUE(exit->fields.flag("activated"));
+    EXPECT_EQ(sessions(), (Rows{key() + "|0|0"}));
+}
+
 TEST_P(RaceFamily, AHeldSteerLetsGoWhenAQuestionOpens) {
     auto r = enterAndStart();
     ASSERT_TRUE(r);

@@ -142,6 +142,8 @@ void RaceScene::showQuestion() {
     questions_->display(*this, overlay_);
     gx::sayWords(question_.voice);
     overlay_.group->toFront();
+    // The upper-right wheel's square reaches under the exit button: a tap there leaves.
+    if (auto exit = exitButton()) exit->toFront();
     panelToFront();
 }
 
