@@ -4,13 +4,18 @@
 
 #include "activities/catalog.h"
 #include "activities/electricity/electricity.h"
+#include "activities/fractions/fractions.h"
 #include "activities/geometry/geometry.h"
 #include "activities/graphs/graphs.h"
 #include "activities/homophones/homophones.h"
 #include "activities/magnets/magnets.h"
 #include "activities/moon/moon.h"
+#include "activities/patterns/patterns.h"
 #include "activities/punctuation/punctuation.h"
+#include "activities/remainders/remainders.h"
 #include "activities/standin.h"
+#include "activities/synonyms/synonyms.h"
+#include "activities/vowels/vowels.h"
 #include "activities/wordprobs/wordprobs.h"
 #include "engine/engine.h"
 
@@ -26,6 +31,8 @@ std::shared_ptr<eng::Scene> make() {
 // One line per built activity.
 constexpr BuiltActivity kBuilt[] = {
     {"geometry", make<geometry::Geometry>},
+    {"fractions", make<fractions::Fractions>},
+    {"patterns", make<patterns::Patterns>},
     {"homophones", make<homophones::Homophones>},
     {"punctuation", make<punctuation::Punctuation>},
     {"magnets", make<magnets::Magnets>},
@@ -33,6 +40,9 @@ constexpr BuiltActivity kBuilt[] = {
     {"moon", make<moon::Moon>},
     {"graphs", make<graphs::Graphs>},
     {"wordprobs", make<wordprobs::WordProbs>},
+    {"remainders", make<remainders::Remainders>},
+    {"synonyms", make<synonyms::Synonyms>},
+    {"vowels", make<vowels::Vowels>},
 };
 
 }  // namespace
