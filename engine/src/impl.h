@@ -306,6 +306,11 @@ void drawList(SDL_Renderer* renderer, TextureCache& textures, Engine& engine, co
 // not overlap: bands between the holes' top and bottom edges, each cut where holes cross it, and
 // bands with the same cuts joined.
 void subtractRects(const Bounds& part, const std::vector<Bounds>& holes, std::vector<Bounds>& out);
+// For a texture of tw by th texels whose visible parts are `visible` (rectangles of texture
+// coordinates made of whole cells of cell by cell texels, as visibleCells gives them), a flag for
+// each of its cells, row by row: whether the cell lies within one of the rectangles.
+void visibleCellFlags(const std::vector<Bounds>& visible, int tw, int th, int cell,
+                      std::vector<std::uint8_t>& out);
 // The largest rectangle of a quad's own coordinates (fractions fx along its top edge from v[0]
 // to v[1], fy down its left edge from v[0] to v[3]) centred where cover's centre falls whose
 // image on screen lies within cover; none (empty) when the quad is turned too far for one.

@@ -423,6 +423,26 @@ void subtractRects(const Bounds& part, const std::vector<Bounds>& holes, std::ve
     }
 }
 
+void visibleCellFlags(const std::vector<Bounds>& visible, int tw, int th, int cell,
+                      std::vector<std::uint8_t>& out) {
+    const int cols = (tw + cell - 1) / cell, rows = (th + cell - 1) / cell;
+    out.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), 0);
+    // A rectangle's edges lie on cells' edges, but for the texture's own right and bottom edges
+    // within the last cells.
+    auto edge = [&](float t, int texels, int count, bool end) {
+        const float k = t * static_cast<float>(texels) / static_cast<float>(cell);
+        return std::clamp(static_cast<int>(end ? std::ceil(k - 1e-3f) : std::floor(k + 1e-3f)), 0,
+                          count);
+    };
+    for (const Bounds& b : visible) {
+        const int c0 = edge(b.xMin, tw, cols, false), c1 = edge(b.xMax, tw, cols, true);
+        const int r0 = edge(b.yMin, th, rows, false), r1 = edge(b.yMax, th, rows, true);
+        for (int r = r0; r < r1; ++r)
+            std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(r) * cols + c0,
+                        std::max(0, c1 - c0), std::uint8_t{1});
+    }
+}
+
 Bounds inscribedRect(const SDL_Vertex* v, const Bounds& cover) {
     const SDL_FPoint p0 = v[0].position;
     const float e1x = v[1].position.x - p0.x, e1y = v[1].position.y - p0.y;
@@ -455,6 +475,7 @@ struct Painter {
     std::vector<Bounds> holes, kept, pieces;
     std::vector<float> us, vs;
     std::vector<int> rowAbove, rowBelow;
+    std::vector<std::uint8_t> seen;
 
     void flush(SDL_Texture* tex) {
         if (verts.empty()) return;
@@ -569,6 +590,15 @@ struct Painter {
         lines(whole.xMin, whole.xMax, tw, us);
         lines(whole.yMin, whole.yMax, th, vs);
         const std::size_t cols = us.size() - 1;
+        // Which of the texture's cells are visible, one flag each; each grid cell lies within one
+        // of them.
+        const int cellCols = (tw + cell - 1) / cell, cellRows = (th + cell - 1) / cell;
+        if (visible) visibleCellFlags(*visible, tw, th, cell, seen);
+        auto cellOf = [&](float t, int texels, int count) {
+            const int k =
+                static_cast<int>(t * static_cast<float>(texels) / static_cast<float>(cell));
+            return static_cast<std::size_t>(std::clamp(k, 0, count - 1));
+        };
         // Corners, one row of them at a time, each made once and shared by the cells around it.
         std::vector<int>& above = rowAbove;
         std::vector<int>& below = rowBelow;
@@ -582,12 +612,10 @@ struct Painter {
         corners(vs[0], above);
         for (std::size_t r = 0; r + 1 < vs.size(); ++r) {
             corners(vs[r + 1], below);
-            const float vMid = (vs[r] + vs[r + 1]) / 2;
+            const std::size_t cellRow = cellOf((vs[r] + vs[r + 1]) / 2, th, cellRows);
             for (std::size_t c = 0; c < cols; ++c) {
-                const float uMid = (us[c] + us[c + 1]) / 2;
-                if (visible && std::none_of(visible->begin(), visible->end(), [&](const Bounds& b) {
-                        return b.contains(uMid, vMid);
-                    }))
+                if (visible && !seen[cellRow * static_cast<std::size_t>(cellCols) +
+                                     cellOf((us[c] + us[c + 1]) / 2, tw, cellCols)])
                     continue;
                 const SDL_FPoint& p0 = verts[static_cast<std::size_t>(above[c])].position;
                 const SDL_FPoint& p1 = verts[static_cast<std::size_t>(above[c + 1])].position;

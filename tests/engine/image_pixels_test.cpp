@@ -1,7 +1,10 @@
 // The engine's own picture helpers: file headers, smaller copies and the cells a draw leaves out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "impl.h"
 #include "support/engine_fixture.h"
@@ -77,6 +80,48 @@ TEST(ImagePixels, VisibleCellsOfAnEmptyAndOfAFullPicture) {
     EXPECT_EQ(none[0].width(), 0);  // nothing to draw
     SDL_FillRect(s.s, nullptr, 0x80FFFFFF);
     EXPECT_TRUE(eng::visibleCells(s.s, 8).empty());  // draw it whole
+}
+
+TEST(ImagePixels, TheFlagsOfVisibleCellsAreTheCellsWithAVisiblePixelInOrBesideThem) {
+    // Sizes that end in part of a cell (and one that does not), cells of 8 and 32 pixels, and a
+    // few random dots: the window draws a turned picture cell by cell where its flag is set, so a
+    // flag missing leaves a hole and one too many draws a cell for nothing.
+    struct Case {
+        int w, h, cell, dots;
+    };
+    const Case cases[] = {{64, 64, 8, 3}, {37, 21, 8, 2}, {257, 130, 32, 4}, {1000, 613, 32, 9}};
+    std::mt19937 random(19);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " in cells of " +
+                     std::to_string(c.cell));
+        Surface s(c.w, c.h);
+        std::vector<std::uint8_t> flags;
+        eng::visibleCellFlags(eng::visibleCells(s.s, c.cell), c.w, c.h, c.cell, flags);
+        const int cols = (c.w + c.cell - 1) / c.cell, rows = (c.h + c.cell - 1) / c.cell;
+        ASSERT_EQ(flags.size(), static_cast<std::size_t>(cols * rows));
+        EXPECT_EQ(std::count(flags.begin(), flags.end(), 1), 0);  // all transparent
+
+        for (int i = 0; i < c.dots; ++i)
+            s.at(static_cast<int>(random() % static_cast<unsigned>(c.w)),
+                 static_cast<int>(random() % static_cast<unsigned>(c.h))) = 0x40000000;
+        s.at(c.w - 1, c.h - 1) = 0xFF000000;  // in the last, partial cell
+        const auto rects = eng::visibleCells(s.s, c.cell);
+        ASSERT_FALSE(rects.empty());
+        eng::visibleCellFlags(rects, c.w, c.h, c.cell, flags);
+        for (int r = 0; r < rows; ++r) {
+            for (int col = 0; col < cols; ++col) {
+                // Seen: a pixel of the cell or of its one-pixel margin is not wholly transparent.
+                bool seen = false;
+                for (int y = std::max(0, r * c.cell - 1);
+                     y < std::min(c.h, (r + 1) * c.cell + 1) && !seen; ++y)
+                    for (int x = std::max(0, col * c.cell - 1);
+                         x < std::min(c.w, (col + 1) * c.cell + 1) && !seen; ++x)
+                        seen = (s.at(x, y) >> 24) != 0;
+                EXPECT_EQ(flags[static_cast<std::size_t>(r * cols + col)], seen ? 1 : 0)
+                    << "cell " << col << ", " << r;
+            }
+        }
+    }
 }
 
 TEST(ImagePixels, OpaqueRectsKeepAOnePixelMarginJoinDownAndKeepTheLargeOnes) {
