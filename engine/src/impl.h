@@ -311,6 +311,14 @@ void subtractRects(const Bounds& part, const std::vector<Bounds>& holes, std::ve
 // each of its cells, row by row: whether the cell lies within one of the rectangles.
 void visibleCellFlags(const std::vector<Bounds>& visible, int tw, int th, int cell,
                       std::vector<std::uint8_t>& out);
+// The triangles that fill the drawn cells of a grid of rows by cols cells (flags row by row) with
+// no corner of one inside the edge of another: each run of drawn cells along a row is one strip
+// between its row's two lines, with a corner on its top line wherever a run of the row above
+// begins or ends within it, and likewise on its bottom line, so that neighbouring strips share
+// every edge whole. Corners are numbered row by row over the rows + 1 by cols + 1 of them from
+// first; each triangle's three are appended to out.
+void gridStrips(const std::vector<std::uint8_t>& drawn, int rows, int cols, int first,
+                std::vector<int>& out);
 // The largest rectangle of a quad's own coordinates (fractions fx along its top edge from v[0]
 // to v[1], fy down its left edge from v[0] to v[3]) centred where cover's centre falls whose
 // image on screen lies within cover; none (empty) when the quad is turned too far for one.

@@ -443,6 +443,55 @@ void visibleCellFlags(const std::vector<Bounds>& visible, int tw, int th, int ce
     }
 }
 
+void gridStrips(const std::vector<std::uint8_t>& drawn, int rows, int cols, int first,
+                std::vector<int>& out) {
+    // The runs of drawn cells of each row, as the columns of their two ends.
+    std::vector<std::vector<std::pair<int, int>>> runs(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r) {
+        const std::uint8_t* row = drawn.data() + static_cast<std::ptrdiff_t>(r) * cols;
+        for (int c = 0; c < cols;) {
+            if (!row[c]) {
+                ++c;
+                continue;
+            }
+            const int from = c;
+            while (c < cols && row[c]) ++c;
+            runs[static_cast<std::size_t>(r)].emplace_back(from, c);
+        }
+    }
+    // The columns of a run's corners along one of its lines: its ends, and the ends of the runs of
+    // the row on the line's other side that fall within it.
+    std::vector<int> top, bottom;
+    auto line = [&](int row, int from, int to, std::vector<int>& out) {
+        out.assign({from});
+        if (row >= 0 && row < rows)
+            for (auto [a, b] : runs[static_cast<std::size_t>(row)])
+                for (int end : {a, b})
+                    if (end > from && end < to) out.push_back(end);
+        out.push_back(to);
+        std::sort(out.begin(), out.end());
+    };
+    auto at = [&](int r, int c) { return first + r * (cols + 1) + c; };
+    for (int r = 0; r < rows; ++r) {
+        for (auto [from, to] : runs[static_cast<std::size_t>(r)]) {
+            line(r - 1, from, to, top);
+            line(r + 1, from, to, bottom);
+            // Zipped: each triangle takes the next corner of whichever line comes first.
+            std::size_t i = 0, j = 0;
+            while (i + 1 < top.size() || j + 1 < bottom.size()) {
+                if (j + 1 == bottom.size() || (i + 1 < top.size() && top[i + 1] <= bottom[j + 1])) {
+                    out.insert(out.end(), {at(r, top[i]), at(r + 1, bottom[j]), at(r, top[i + 1])});
+                    ++i;
+                } else {
+                    out.insert(out.end(),
+                               {at(r, top[i]), at(r + 1, bottom[j]), at(r + 1, bottom[j + 1])});
+                    ++j;
+                }
+            }
+        }
+    }
+}
+
 Bounds inscribedRect(const SDL_Vertex* v, const Bounds& cover) {
     const SDL_FPoint p0 = v[0].position;
     const float e1x = v[1].position.x - p0.x, e1y = v[1].position.y - p0.y;
@@ -474,8 +523,7 @@ struct Painter {
     std::vector<int> indices;
     std::vector<Bounds> holes, kept, pieces;
     std::vector<float> us, vs;
-    std::vector<int> rowAbove, rowBelow;
-    std::vector<std::uint8_t> seen;
+    std::vector<std::uint8_t> seen, drawn;
 
     void flush(SDL_Texture* tex) {
         if (verts.empty()) return;
@@ -509,7 +557,7 @@ struct Painter {
     // (screen rectangles), in one call. The parts share their edges exactly, so that no pixel
     // along a seam is drawn twice or missed: an axis-aligned quad is cut along the covers' edges
     // into rectangles, whose edges lie on whole rows and columns of pixels' coordinates; a
-    // turned one is drawn cell by cell on one grid of corners.
+    // turned one is drawn on one grid of corners, by the strips of its drawn cells (gridStrips).
     void parts(SDL_Texture* tex, const SDL_Vertex* v, bool rect, const std::vector<Bounds>* visible,
                const std::vector<Bounds>& covers, int cell) {
         const float u0 = v[0].tex_coord.x, v0 = v[0].tex_coord.y;
@@ -599,38 +647,33 @@ struct Painter {
                 static_cast<int>(t * static_cast<float>(texels) / static_cast<float>(cell));
             return static_cast<std::size_t>(std::clamp(k, 0, count - 1));
         };
-        // Corners, one row of them at a time, each made once and shared by the cells around it.
-        std::vector<int>& above = rowAbove;
-        std::vector<int>& below = rowBelow;
-        auto corners = [&](float tv, std::vector<int>& row) {
-            row.resize(us.size());
-            for (std::size_t c = 0; c < us.size(); ++c) {
-                row[c] = static_cast<int>(verts.size());
-                verts.push_back(at(v, (us[c] - u0) / du, (tv - v0) / dv));
-            }
+        // Every corner of the grid, row by row, each made once and shared by the cells around it;
+        // then which cells are drawn: visible ones that no cover above wholly hides.
+        const std::size_t rows = vs.size() - 1, stride = cols + 1;
+        const int first = static_cast<int>(verts.size());
+        for (float tv : vs)
+            for (float tu : us) verts.push_back(at(v, (tu - u0) / du, (tv - v0) / dv));
+        auto corner = [&](std::size_t r, std::size_t c) -> const SDL_FPoint& {
+            return verts[static_cast<std::size_t>(first) + r * stride + c].position;
         };
-        corners(vs[0], above);
-        for (std::size_t r = 0; r + 1 < vs.size(); ++r) {
-            corners(vs[r + 1], below);
+        drawn.assign(rows * cols, 0);
+        for (std::size_t r = 0; r < rows; ++r) {
             const std::size_t cellRow = cellOf((vs[r] + vs[r + 1]) / 2, th, cellRows);
             for (std::size_t c = 0; c < cols; ++c) {
                 if (visible && !seen[cellRow * static_cast<std::size_t>(cellCols) +
                                      cellOf((us[c] + us[c + 1]) / 2, tw, cellCols)])
                     continue;
-                const SDL_FPoint& p0 = verts[static_cast<std::size_t>(above[c])].position;
-                const SDL_FPoint& p1 = verts[static_cast<std::size_t>(above[c + 1])].position;
-                const SDL_FPoint& p2 = verts[static_cast<std::size_t>(below[c + 1])].position;
-                const SDL_FPoint& p3 = verts[static_cast<std::size_t>(below[c])].position;
+                const SDL_FPoint &p0 = corner(r, c), &p1 = corner(r, c + 1),
+                                 &p2 = corner(r + 1, c + 1), &p3 = corner(r + 1, c);
                 if (std::any_of(covers.begin(), covers.end(), [&](const Bounds& k) {
                         return k.contains(p0.x, p0.y) && k.contains(p1.x, p1.y) &&
                                k.contains(p2.x, p2.y) && k.contains(p3.x, p3.y);
                     }))
                     continue;
-                indices.insert(indices.end(), {above[c], above[c + 1], below[c + 1], above[c],
-                                               below[c + 1], below[c]});
+                drawn[r * cols + c] = 1;
             }
-            std::swap(above, below);
         }
+        gridStrips(drawn, static_cast<int>(rows), static_cast<int>(cols), first, indices);
     }
 
     // The point of a quad (corners v[0] to v[3]) at fractions fx along its top edge and fy down

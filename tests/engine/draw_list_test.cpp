@@ -3,6 +3,8 @@
 // under opaque parts of others.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -255,6 +257,87 @@ std::vector<SDL_Vertex> quad(float cx, float cy, float w, float h, float degrees
     for (int i = 0; i < 4; ++i)
         v[i].position = SDL_FPoint{cx + xs[i] * c - ys[i] * s, cy + xs[i] * s + ys[i] * c};
     return v;
+}
+
+TEST(CoverGeometry, StripsFillTheDrawnCellsOnceAndShareEveryEdgeWhole) {
+    // A turned picture is drawn by the strips of its drawn cells: every point of a drawn cell
+    // lies in one triangle, no point of another cell in any, and no corner lies inside another
+    // triangle's edge (where the rasterizer could leave a pixel out or blend it twice).
+    std::mt19937 random(23);
+    struct Case {
+        int rows, cols;
+        double drawnShare;
+    };
+    const Case cases[] = {{1, 1, 1}, {3, 10, 1}, {4, 9, 0}, {6, 17, 0.5}, {12, 30, 0.8}};
+    for (const auto& c : cases) {
+        for (int round = 0; round < 20; ++round) {
+            SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.cols) + " round " +
+                         std::to_string(round));
+            std::bernoulli_distribution draw(c.drawnShare);
+            std::vector<std::uint8_t> drawn(static_cast<std::size_t>(c.rows * c.cols));
+            for (auto& d : drawn) d = draw(random) ? 1 : 0;
+            std::vector<int> out{-1};  // what is there stays
+            const int first = 5;
+            eng::gridStrips(drawn, c.rows, c.cols, first, out);
+            ASSERT_EQ(out.front(), -1);
+            ASSERT_EQ((out.size() - 1) % 3, 0u);
+            // Corners as (column, row) points.
+            struct P {
+                double x, y;
+            };
+            std::vector<std::array<P, 3>> tris;
+            std::vector<std::uint8_t> used(static_cast<std::size_t>((c.rows + 1) * (c.cols + 1)));
+            for (std::size_t t = 1; t + 2 < out.size(); t += 3) {
+                std::array<P, 3> tri{};
+                for (int k = 0; k < 3; ++k) {
+                    const int i = out[t + static_cast<std::size_t>(k)] - first;
+                    ASSERT_GE(i, 0);
+                    ASSERT_LT(i, (c.rows + 1) * (c.cols + 1));
+                    used[static_cast<std::size_t>(i)] = 1;
+                    tri[static_cast<std::size_t>(k)] = P{static_cast<double>(i % (c.cols + 1)),
+                                                         static_cast<double>(i / (c.cols + 1))};
+                }
+                tris.push_back(tri);
+            }
+            auto inside = [](const std::array<P, 3>& t, P p) {
+                auto side = [&](P a, P b) {
+                    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+                };
+                const double d0 = side(t[0], t[1]), d1 = side(t[1], t[2]), d2 = side(t[2], t[0]);
+                return (d0 > 0 && d1 > 0 && d2 > 0) || (d0 < 0 && d1 < 0 && d2 < 0);
+            };
+            std::uniform_real_distribution<double> within(0.01, 0.99);
+            for (int r = 0; r < c.rows; ++r) {
+                for (int col = 0; col < c.cols; ++col) {
+                    for (int k = 0; k < 4; ++k) {
+                        const P p{col + within(random), r + within(random)};
+                        const auto n = std::count_if(tris.begin(), tris.end(),
+                                                     [&](const auto& t) { return inside(t, p); });
+                        ASSERT_EQ(n, drawn[static_cast<std::size_t>(r * c.cols + col)])
+                            << col << ", " << r;
+                    }
+                }
+            }
+            // Edges along a line hold no used corner but at their ends (edges across a row join
+            // neighbouring lines and pass no corner at all).
+            for (const auto& t : tris) {
+                for (int k = 0; k < 3; ++k) {
+                    const P a = t[static_cast<std::size_t>(k)],
+                            b = t[static_cast<std::size_t>((k + 1) % 3)];
+                    if (a.y != b.y) continue;
+                    for (double x = std::min(a.x, b.x) + 1; x < std::max(a.x, b.x); ++x)
+                        EXPECT_FALSE(used[static_cast<std::size_t>(a.y * (c.cols + 1) + x)])
+                            << "corner " << x << ", " << a.y << " inside an edge";
+                }
+            }
+        }
+    }
+    // A row drawn whole between empty rows is one strip of two triangles.
+    std::vector<int> out;
+    std::vector<std::uint8_t> middle(30, 0);
+    std::fill(middle.begin() + 10, middle.begin() + 20, 1);
+    eng::gridStrips(middle, 3, 10, 0, out);
+    EXPECT_EQ(out.size(), 6u);
 }
 
 TEST(CoverGeometry, TheHoleUnderACoverLiesWithinItOnScreenAndFillsItWhenNotTurned) {
