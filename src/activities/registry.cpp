@@ -3,14 +3,17 @@
 #include <string>
 
 #include "activities/catalog.h"
+#include "activities/earth/earth.h"
 #include "activities/electricity/electricity.h"
 #include "activities/geometry/geometry.h"
+#include "activities/graphs/graphs.h"
 #include "activities/homophones/homophones.h"
-#include "activities/punctuation/punctuation.h"
+#include "activities/life/life.h"
 #include "activities/magnets/magnets.h"
 #include "activities/moon/moon.h"
-#include "activities/graphs/graphs.h"
+#include "activities/punctuation/punctuation.h"
 #include "activities/standin.h"
+#include "activities/weather/weather.h"
 #include "activities/wordprobs/wordprobs.h"
 #include "engine/engine.h"
 
@@ -33,6 +36,9 @@ constexpr BuiltActivity kBuilt[] = {
     {"moon", make<moon::Moon>},
     {"graphs", make<graphs::Graphs>},
     {"wordprobs", make<wordprobs::WordProbs>},
+    {"earth", make<earth::Earth>},
+    {"life", make<life::Life>},
+    {"weather", make<weather::Weather>},
 };
 
 }  // namespace
