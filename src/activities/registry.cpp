@@ -5,12 +5,14 @@
 #include "activities/catalog.h"
 #include "activities/earth/earth.h"
 #include "activities/electricity/electricity.h"
+#include "activities/fractions/fractions.h"
 #include "activities/geometry/geometry.h"
 #include "activities/graphs/graphs.h"
 #include "activities/homophones/homophones.h"
 #include "activities/life/life.h"
 #include "activities/magnets/magnets.h"
 #include "activities/moon/moon.h"
+#include "activities/patterns/patterns.h"
 #include "activities/punctuation/punctuation.h"
 #include "activities/standin.h"
 #include "activities/weather/weather.h"
@@ -29,6 +31,8 @@ std::shared_ptr<eng::Scene> make() {
 // One line per built activity.
 constexpr BuiltActivity kBuilt[] = {
     {"geometry", make<geometry::Geometry>},
+    {"fractions", make<fractions::Fractions>},
+    {"patterns", make<patterns::Patterns>},
     {"homophones", make<homophones::Homophones>},
     {"punctuation", make<punctuation::Punctuation>},
     {"magnets", make<magnets::Magnets>},

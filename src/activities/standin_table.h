@@ -17,11 +17,8 @@ struct StandInFacts {
 
 inline constexpr std::string_view kMathBackdrop = "images/core/bg.jpg";
 inline constexpr std::string_view kLanguageBackdrop = "images/bg/fade_orange.jpg";
-inline constexpr std::string_view kScienceBackdrop = "images/bg/fade_green.jpg";
 
-inline constexpr std::array<StandInFacts, 7> kStandInFacts{{
-    {"fractions", kMathBackdrop, 0, false},
-    {"patterns", kMathBackdrop, 0, false},
+inline constexpr std::array<StandInFacts, 5> kStandInFacts{{
     {"remainders", kMathBackdrop, 100, false},
     {"reading", kLanguageBackdrop, 0, false},
     {"spelling", kLanguageBackdrop, 0, true},

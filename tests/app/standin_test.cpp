@@ -89,13 +89,14 @@ TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
 }
 
 TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
-    const std::string key = testing_support::standInKey(false, "moon");
+    const std::string key = testing_support::standInKey(false);
+    const std::string other = testing_support::standInKey(false, key);
     auto first = go(key);
     press(*first->rightButton());  // its next round is due in 1500 ms
-    auto second = go("moon");      // the first hides but stays loaded
+    auto second = go(other);       // the first hides but stays loaded
     ASSERT_TRUE(first && second);
     ASSERT_TRUE(e().scenes().isLoaded(key));
-    app::core::lesson::plan() = {{"moon", 5, 0}};
+    app::core::lesson::plan() = {{other, 5, 0}};
     app::core::lesson::idx() = 1;
 
     app::g().nextGame();
@@ -109,7 +110,8 @@ TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
     press(*second->rightButton());
     app::core::lesson::plan().clear();
     e().scenes().gotoScene("selectLevel");  // left during the pause: the menu removes both
-    EXPECT_FALSE(e().scenes().isLoaded("weather"));
+    EXPECT_FALSE(e().scenes().isLoaded(key));
+    EXPECT_FALSE(e().scenes().isLoaded(other));
     advance(StandIn::kAnswerPause + 100);  // the pending timer finds the scene gone
     app::g().nextGame();                   // and the hook does nothing
     EXPECT_EQ(second->round(), 2);
@@ -121,6 +123,7 @@ TEST_F(StandInTest, TheFirstRoundStartsAtOnceOrAfterOneHundredMilliseconds) {
         const std::string k(key);
         SCOPED_TRACE(k);
         auto a = goAny(k);
+        if (!std::dynamic_pointer_cast<StandIn>(a)) continue;  // a built activity
         const bool later = k == "remainders" || k == "synonyms" || k == "vowels";
         EXPECT_EQ(a->round(), later ? 0 : 1);
         advance(120);
@@ -229,7 +232,7 @@ namespace {
 class StandInRewardTest : public StandInTest {};
 
 TEST_F(StandInRewardTest, RightAnswersEarnPointsAndAFullLevelBringsTheRewardFirst) {
-    auto a = go("fractions");
+    auto a = go("reading");
     ASSERT_EQ(a->round(), 1);
     EXPECT_DOUBLE_EQ(points(), 10) << "a new child";
     press(*a->wrongButton());
