@@ -61,6 +61,7 @@ class LessonTest : public testing_support::AppTest {
         app::Options o;
         o.seed = 21;
         app::startUp(o);
+        testing_support::playWithStandIn({"earth", "life"});
         advance(app::splash::kChainMs + 1600);
         ASSERT_EQ(e().scenes().currentName(), "selectLevel");
     }
@@ -94,8 +95,7 @@ class LessonTest : public testing_support::AppTest {
 
 TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {
     const app::Metrics& m = app::g().metrics;
-    const std::string first = testing_support::standInKey(false);
-    const std::string second = testing_support::standInKey(false, first);
+    const std::string first = "earth", second = "life";
     run({{first, 2, 0}, {second, 1, 0}});
 
     // The start banner rises from below the screen while the first activity fades in over 200 ms.

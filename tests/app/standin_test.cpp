@@ -29,6 +29,10 @@ namespace edu = app::edu;
 
 class StandInTest : public testing_support::ActivityTest {
   protected:
+    void SetUp() override {
+        ActivityTest::SetUp();
+        testing_support::playWithStandIn({"earth", "life", "weather"});
+    }
     StandInTest() { seed_ = 41; }
     std::shared_ptr<StandIn> go(const std::string& activity) {
         return ActivityTest::go<StandIn>(activity);
@@ -89,8 +93,7 @@ TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
 }
 
 TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
-    const std::string key = testing_support::standInKey(false);
-    const std::string other = testing_support::standInKey(false, key);
+    const std::string key = "earth", other = "life";
     auto first = go(key);
     press(*first->rightButton());  // its next round is due in 1500 ms
     auto second = go(other);       // the first hides but stays loaded
@@ -164,7 +167,7 @@ TEST_F(StandInTest, LeavingStopsEveryClipButTheMusic) {
 }
 
 TEST_F(StandInTest, TheTeachingPanelComesHalfASecondAfterShowAndPausesTheAnswers) {
-    const std::string key = testing_support::standInKey(true);
+    const std::string key = "weather";
     auto a = go(key);
     ASSERT_TRUE(a);
     advance(StandIn::kPanelDelay - 40);
