@@ -19,15 +19,15 @@ def lights():
     defs = ('<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" '
             'stop-color="#1F5A45"/><stop offset="1" stop-color="#3E8C5A"/></linearGradient>')
     body = [f'<rect width="{f(W)}" height="{f(H)}" fill="url(#g)"/>']
-    for _ in range(60):  # soft glows
+    for _ in range(30):  # soft glows
         c = rnd.choice(["#FFE68A", "#B8E986", "#FFFFFF", "#FFB6E1"])
         body.append(f'<circle cx="{rnd.randint(0, int(W))}" cy="{rnd.randint(0, int(H))}" '
-                    f'r="{rnd.randint(20, 130)}" fill="{c}" opacity="{rnd.uniform(0.05, 0.16):.2f}"/>')
+                    f'r="{rnd.randint(20, 130)}" fill="{c}" opacity="{rnd.uniform(0.04, 0.1):.2f}"/>')
     # Two strings of bulbs, across the top and the bottom.
     colours = [YELLOW, "#F450F2", BLUE, GREEN, ORANGE, CORAL]
     for top in (True, False):
-        y0 = 20 if top else H - 20
-        sag = 200 if top else -200
+        y0 = 0 if top else H
+        sag = 110 if top else -110
         d = f"M-20,{f(y0)}"
         for i in range(4):
             d += f" Q{f(217 + 434 * i)},{f(y0 + sag)} {f(434 * (i + 1))},{f(y0)}"
@@ -49,15 +49,15 @@ def lights():
 def fade():
     rnd = random.Random(5)
     defs = ('<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" '
-            'stop-color="#8FD3F4"/><stop offset="1" stop-color="#E8F7FD"/></linearGradient>')
+            'stop-color="#2F7FC4"/><stop offset="1" stop-color="#6DB9EA"/></linearGradient>')
     body = [f'<rect width="{f(W)}" height="{f(H)}" fill="url(#g)"/>']
     for _ in range(40):
         body.append(f'<circle cx="{rnd.randint(0, int(W))}" cy="{rnd.randint(0, int(H))}" '
                     f'r="{rnd.randint(30, 150)}" fill="#FFFFFF" '
-                    f'opacity="{rnd.uniform(0.06, 0.18):.2f}"/>')
+                    f'opacity="{rnd.uniform(0.04, 0.12):.2f}"/>')
     body.append(f'<path d="M-10,{f(H - 120)} C300,{f(H - 200)} 600,{f(H - 40)} 900,{f(H - 110)} '
                 f'C1200,{f(H - 180)} 1500,{f(H - 60)} {f(W + 10)},{f(H - 140)} V{f(H + 10)} '
-                f'H-10Z" fill="#FFFFFF" opacity="0.35"/>')
+                f'H-10Z" fill="#FFFFFF" opacity="0.2"/>')
     write(HERE, "fade.svg", W, H, "".join(body), defs)
 
 

@@ -102,7 +102,7 @@ inline constexpr float kBesideX = 34, kBesideY = 52, kPlacedScale = 0.6f;
 inline constexpr double kSettleMs = 350, kReportStep = 375, kReportWait = 6500;
 inline constexpr std::array<float, 8> kEightPlaces{-3.5f, -2.5f, -1.5f, -0.5f,
                                                    0.5f,  1.5f,  2.5f,  3.5f};
-inline constexpr float kPromptSize = 62, kPromptShadow = 3, kPromptBelowTop = 70;
+inline constexpr float kPromptSize = 62, kPromptShadow = 3, kPromptBelowTop = 140;
 inline constexpr float kPictureSize = 240, kPictureAbove = 40, kChoicesAbove = 200;
 inline constexpr float kChoiceRise = 55;
 inline constexpr double kDefinitionAfter = 250, kChoiceWait = 6500;
