@@ -5,12 +5,15 @@
 #include "activities/catalog.h"
 #include "activities/electricity/electricity.h"
 #include "activities/geometry/geometry.h"
+#include "activities/graphs/graphs.h"
 #include "activities/homophones/homophones.h"
-#include "activities/punctuation/punctuation.h"
 #include "activities/magnets/magnets.h"
 #include "activities/moon/moon.h"
-#include "activities/graphs/graphs.h"
+#include "activities/punctuation/punctuation.h"
+#include "activities/remainders/remainders.h"
 #include "activities/standin.h"
+#include "activities/synonyms/synonyms.h"
+#include "activities/vowels/vowels.h"
 #include "activities/wordprobs/wordprobs.h"
 #include "engine/engine.h"
 
@@ -33,6 +36,9 @@ constexpr BuiltActivity kBuilt[] = {
     {"moon", make<moon::Moon>},
     {"graphs", make<graphs::Graphs>},
     {"wordprobs", make<wordprobs::WordProbs>},
+    {"remainders", make<remainders::Remainders>},
+    {"synonyms", make<synonyms::Synonyms>},
+    {"vowels", make<vowels::Vowels>},
 };
 
 }  // namespace

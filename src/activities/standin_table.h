@@ -19,14 +19,11 @@ inline constexpr std::string_view kMathBackdrop = "images/core/bg.jpg";
 inline constexpr std::string_view kLanguageBackdrop = "images/bg/fade_orange.jpg";
 inline constexpr std::string_view kScienceBackdrop = "images/bg/fade_green.jpg";
 
-inline constexpr std::array<StandInFacts, 10> kStandInFacts{{
+inline constexpr std::array<StandInFacts, 7> kStandInFacts{{
     {"fractions", kMathBackdrop, 0, false},
     {"patterns", kMathBackdrop, 0, false},
-    {"remainders", kMathBackdrop, 100, false},
     {"reading", kLanguageBackdrop, 0, false},
     {"spelling", kLanguageBackdrop, 0, true},
-    {"synonyms", kLanguageBackdrop, 100, false},
-    {"vowels", kLanguageBackdrop, 100, false},
     {"earth", kScienceBackdrop, 0, false},
     {"life", kScienceBackdrop, 0, false},
     {"weather", kScienceBackdrop, 0, false},

@@ -19,8 +19,9 @@ using testing_support::Rows;
 namespace {
 
 // The menu, a tile, then one answer a round: the stand-in's round takes 1500 ms after an answer.
-std::string playScript(float tileX, float answerX, int answers) {
-    std::string s = "wait 5000\ntap " + std::to_string(tileX) + " 300\nwait 1200\n";
+std::string playScript(float tileX, float tileY, float answerX, int answers) {
+    std::string s =
+        "wait 5000\ntap " + std::to_string(tileX) + " " + std::to_string(tileY) + "\nwait 1200\n";
     for (int i = 0; i < answers; ++i) s += "tap " + std::to_string(answerX) + " 490\nwait 1600\n";
     return s;
 }
@@ -29,8 +30,8 @@ TEST(TwoInstances, PlayingAtOnceOnOneFolderRecordEveryAnswer) {
     constexpr int kAnswers = 150;
     auto dir = testing_support::freshDir("two");
     auto docs = dir / "docs";
-    std::ofstream(dir / "right.txt") << playScript(297, 400, kAnswers);  // Fractions, right
-    std::ofstream(dir / "wrong.txt") << playScript(647, 800, kAnswers);  // Remainders, wrong
+    std::ofstream(dir / "right.txt") << playScript(297, 300, 400, kAnswers);  // Fractions, right
+    std::ofstream(dir / "wrong.txt") << playScript(997, 497, 800, kAnswers);  // Spelling, wrong
 
     // The child earns no rewards, so that no level-up screen stops the right answers.
     fs::create_directories(docs);
@@ -53,7 +54,7 @@ TEST(TwoInstances, PlayingAtOnceOnOneFolderRecordEveryAnswer) {
 
     EXPECT_EQ(testing_support::queryRows(
                   docs / "data.db", "SELECT lesson, \"right\", wrong FROM stats ORDER BY lesson"),
-              (Rows{"fractions|150|0", "remainders|0|150"}));
+              (Rows{"fractions|150|0", "spelling|0|150"}));
     EXPECT_EQ(testing_support::queryRows(docs / "data.db", "PRAGMA integrity_check"), (Rows{"ok"}));
     std::string leftovers;  // anything but the settings files and the database
     for (auto& e : fs::directory_iterator(docs)) {
