@@ -10,7 +10,9 @@
 #include "activities/magnets/magnets.h"
 #include "activities/moon/moon.h"
 #include "activities/punctuation/punctuation.h"
+#include "activities/reading/reading.h"
 #include "activities/remainders/remainders.h"
+#include "activities/spelling/spelling.h"
 #include "activities/standin.h"
 #include "activities/synonyms/synonyms.h"
 #include "activities/vowels/vowels.h"
@@ -39,6 +41,8 @@ constexpr BuiltActivity kBuilt[] = {
     {"remainders", make<remainders::Remainders>},
     {"synonyms", make<synonyms::Synonyms>},
     {"vowels", make<vowels::Vowels>},
+    {"spelling", make<spelling::Spelling>},
+    {"reading", make<reading::Reading>},
 };
 
 }  // namespace

@@ -204,19 +204,19 @@ TEST_F(MenuTest, ReturningFromAnActivityRedrawsOnlyItsTile) {
     for (const auto& row : sl::tileOrder)
         for (auto key : row.tiles) before[std::string(key)] = stars(std::string(key));
 
-    tapTile("spelling");
+    tapTile("fractions");
     advance(sl::kOpenDelay + sl::kOpenFade + 50);
-    ASSERT_EQ(e().scenes().currentName(), "spelling");
+    ASSERT_EQ(e().scenes().currentName(), "fractions");
     tapObject(*standIn()->rightButton());
     rate("earth", 101, 0);  // earned elsewhere meanwhile: the menu does not look
     leaveActivity();
 
-    EXPECT_EQ(starNames(stars("spelling")),
+    EXPECT_EQ(starNames(stars("fractions")),
               (std::vector<std::string>{"star_half", "star_empty", "star_empty", "star_empty",
                                         "star_empty"}));
-    for (auto& old : before["spelling"]) EXPECT_TRUE(old->removed()) << "the old stars are gone";
+    for (auto& old : before["fractions"]) EXPECT_TRUE(old->removed()) << "the old stars are gone";
     for (auto& [key, old] : before) {
-        if (key != "spelling") {
+        if (key != "fractions") {
             EXPECT_EQ(stars(key), old) << key << " keeps its star images";
         }
     }

@@ -62,22 +62,23 @@ TEST_F(StandInTest, EveryActivityKeyHasAScene) {
 }
 
 TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
-    auto a = go("reading");
+    const std::string key = testing_support::standInKey(false);
+    auto a = go(key);
     ASSERT_TRUE(a);
-    EXPECT_EQ(sessions(), (Rows{"reading|0|0"})) << "played on create";
+    EXPECT_EQ(sessions(), (Rows{key + "|0|0"})) << "played on create";
     EXPECT_EQ(a->round(), 1);
     EXPECT_TRUE(a->isShown());
 
     e().audio().clearPlayed();
     press(*a->rightButton());
-    EXPECT_EQ(sessions(), (Rows{"reading|1|0"}));
+    EXPECT_EQ(sessions(), (Rows{key + "|1|0"}));
     EXPECT_TRUE(a->roundOver());
     ASSERT_FALSE(e().audio().played().empty());
     EXPECT_EQ(e().audio().played().back().path.rfind("voices/", 0), 0u)
         << "answered with a praise clip";
     press(*a->wrongButton());  // the round is decided: nothing
     press(*a->rightButton());
-    EXPECT_EQ(sessions(), (Rows{"reading|1|0"}));
+    EXPECT_EQ(sessions(), (Rows{key + "|1|0"}));
 
     advance(StandIn::kAnswerPause - 160 - 60);  // the two taps took 160 ms
     EXPECT_EQ(a->round(), 1);
@@ -85,17 +86,18 @@ TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
     EXPECT_EQ(a->round(), 2);
     EXPECT_TRUE(shows(*a->view(), "Round 2"));
     press(*a->wrongButton());
-    EXPECT_EQ(sessions(), (Rows{"reading|1|1"}));
+    EXPECT_EQ(sessions(), (Rows{key + "|1|1"}));
 }
 
 TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
-    const std::string key = testing_support::standInKey(false, "moon");
+    const std::string key = testing_support::standInKey(false);
+    const std::string other = testing_support::standInKey(false, key);
     auto first = go(key);
     press(*first->rightButton());  // its next round is due in 1500 ms
-    auto second = go("moon");      // the first hides but stays loaded
+    auto second = go(other);       // the first hides but stays loaded
     ASSERT_TRUE(first && second);
     ASSERT_TRUE(e().scenes().isLoaded(key));
-    app::core::lesson::plan() = {{"moon", 5, 0}};
+    app::core::lesson::plan() = {{other, 5, 0}};
     app::core::lesson::idx() = 1;
 
     app::g().nextGame();
@@ -128,17 +130,9 @@ TEST_F(StandInTest, TheFirstRoundStartsAtOnceOrAfterOneHundredMilliseconds) {
     }
 }
 
-TEST_F(StandInTest, SpellingMakesItsExitButtonAlreadyWhenItBeginsToShow) {
-    e().scenes().gotoScene("spelling", {eng::Effect::CrossFade, 500});
-    auto spelling = std::dynamic_pointer_cast<StandIn>(e().scenes().current());
-    ASSERT_TRUE(spelling);
-    EXPECT_TRUE(spelling->exitButton()) << "in show will";
-    EXPECT_FALSE(spelling->isShown());
-    advance(520);
-    EXPECT_TRUE(spelling->isShown());
-
-    e().scenes().gotoScene("selectLevel");
-    e().scenes().gotoScene("earth", {eng::Effect::CrossFade, 500});
+// (Spelling, which makes its exit button in show "will", is built: its own test checks that.)
+TEST_F(StandInTest, TheExitButtonComesInShowDid) {
+    e().scenes().gotoScene(testing_support::standInKey(false), {eng::Effect::CrossFade, 500});
     auto other = std::dynamic_pointer_cast<StandIn>(e().scenes().current());
     EXPECT_FALSE(other->exitButton()) << "the others make it in show did";
     advance(520);
@@ -150,7 +144,7 @@ TEST_F(StandInTest, SpellingMakesItsExitButtonAlreadyWhenItBeginsToShow) {
 }
 
 TEST_F(StandInTest, LeavingStopsEveryClipButTheMusic) {
-    auto a = go("reading");
+    auto a = go(testing_support::standInKey(false));
     press(*a->rightButton());
     int voice = e().audio().played().back().channel;
     ASSERT_GE(voice, 2);

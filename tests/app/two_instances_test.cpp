@@ -31,7 +31,7 @@ TEST(TwoInstances, PlayingAtOnceOnOneFolderRecordEveryAnswer) {
     auto dir = testing_support::freshDir("two");
     auto docs = dir / "docs";
     std::ofstream(dir / "right.txt") << playScript(297, 300, 400, kAnswers);  // Fractions, right
-    std::ofstream(dir / "wrong.txt") << playScript(997, 497, 800, kAnswers);  // Spelling, wrong
+    std::ofstream(dir / "wrong.txt") << playScript(647, 697, 800, kAnswers);  // Life Science, wrong
 
     // The child earns no rewards, so that no level-up screen stops the right answers.
     fs::create_directories(docs);
@@ -54,7 +54,7 @@ TEST(TwoInstances, PlayingAtOnceOnOneFolderRecordEveryAnswer) {
 
     EXPECT_EQ(testing_support::queryRows(
                   docs / "data.db", "SELECT lesson, \"right\", wrong FROM stats ORDER BY lesson"),
-              (Rows{"fractions|150|0", "spelling|0|150"}));
+              (Rows{"fractions|150|0", "life|0|150"}));
     EXPECT_EQ(testing_support::queryRows(docs / "data.db", "PRAGMA integrity_check"), (Rows{"ok"}));
     std::string leftovers;  // anything but the settings files and the database
     for (auto& e : fs::directory_iterator(docs)) {
