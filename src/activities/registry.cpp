@@ -4,11 +4,13 @@
 
 #include "activities/catalog.h"
 #include "activities/electricity/electricity.h"
+#include "activities/fractions/fractions.h"
 #include "activities/geometry/geometry.h"
 #include "activities/graphs/graphs.h"
 #include "activities/homophones/homophones.h"
 #include "activities/magnets/magnets.h"
 #include "activities/moon/moon.h"
+#include "activities/patterns/patterns.h"
 #include "activities/punctuation/punctuation.h"
 #include "activities/reading/reading.h"
 #include "activities/remainders/remainders.h"
@@ -31,6 +33,8 @@ std::shared_ptr<eng::Scene> make() {
 // One line per built activity.
 constexpr BuiltActivity kBuilt[] = {
     {"geometry", make<geometry::Geometry>},
+    {"fractions", make<fractions::Fractions>},
+    {"patterns", make<patterns::Patterns>},
     {"homophones", make<homophones::Homophones>},
     {"punctuation", make<punctuation::Punctuation>},
     {"magnets", make<magnets::Magnets>},

@@ -19,9 +19,7 @@ inline constexpr std::string_view kMathBackdrop = "images/core/bg.jpg";
 inline constexpr std::string_view kLanguageBackdrop = "images/bg/fade_orange.jpg";
 inline constexpr std::string_view kScienceBackdrop = "images/bg/fade_green.jpg";
 
-inline constexpr std::array<StandInFacts, 5> kStandInFacts{{
-    {"fractions", kMathBackdrop, 0, false},
-    {"patterns", kMathBackdrop, 0, false},
+inline constexpr std::array<StandInFacts, 3> kStandInFacts{{
     {"earth", kScienceBackdrop, 0, false},
     {"life", kScienceBackdrop, 0, false},
     {"weather", kScienceBackdrop, 0, false},

@@ -94,17 +94,18 @@ class LessonTest : public testing_support::AppTest {
 
 TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {
     const app::Metrics& m = app::g().metrics;
-    const std::string second = testing_support::standInKey(false, "fractions");
-    run({{"fractions", 2, 0}, {second, 1, 0}});
+    const std::string first = testing_support::standInKey(false);
+    const std::string second = testing_support::standInKey(false, first);
+    run({{first, 2, 0}, {second, 1, 0}});
 
-    // The start banner rises from below the screen while fractions fades in over 200 ms.
+    // The start banner rises from below the screen while the first activity fades in over 200 ms.
     auto start = banner("lesson_start");
     ASSERT_TRUE(start);
     EXPECT_FLOAT_EQ(start->width(), 600);
     EXPECT_FLOAT_EQ(start->height(), 140);
     EXPECT_FLOAT_EQ(start->x, m.screenMiddleX);
     EXPECT_FLOAT_EQ(start->y, m.screenBottom + 80);
-    EXPECT_EQ(e().scenes().currentName(), "fractions");
+    EXPECT_EQ(e().scenes().currentName(), first);
     EXPECT_TRUE(e().scenes().changing());
     advance(210);
     EXPECT_FALSE(e().scenes().changing());
@@ -116,19 +117,19 @@ TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {
     e().physics().setGravity(0, 0);
     playRound();
     EXPECT_EQ(activity()->round(), 2);
-    auto fractions = activity();
+    auto firstScene = activity();
     playRound();  // the call after round 2 moves on
     EXPECT_TRUE(start->removed()) << "the banner has faded and gone";
     EXPECT_EQ(e().scenes().currentName(), second);
     EXPECT_EQ(e().physics().gravity(), (eng::Point{0, 4}));
     EXPECT_EQ(*lesson::idx(), 2);
     advance(lesson::kMoveFade + 20);
-    EXPECT_FALSE(fractions->isShown()) << "hidden once the 200 ms cross-fade is over";
+    EXPECT_FALSE(firstScene->isShown()) << "hidden once the 200 ms cross-fade is over";
 
     advance(lesson::kRemoveAfter - lesson::kMoveFade - 100);
-    EXPECT_TRUE(e().scenes().isLoaded("fractions"));
+    EXPECT_TRUE(e().scenes().isLoaded(first));
     advance(100);
-    EXPECT_FALSE(e().scenes().isLoaded("fractions")) << "removed 1000 ms after the move";
+    EXPECT_FALSE(e().scenes().isLoaded(first)) << "removed 1000 ms after the move";
     EXPECT_EQ(activity()->round(), 1);
 
     playRound();  // a 1-round entry plays exactly one round
@@ -152,7 +153,7 @@ TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {
     EXPECT_TRUE(finish->removed());
 
     EXPECT_EQ(query("SELECT lesson, \"right\", wrong FROM stats ORDER BY id"),
-              (Rows{"fractions|2|0", second + "|1|0"}));
+              (Rows{first + "|2|0", second + "|1|0"}));
 }
 
 TEST_F(LessonTest, TheSameActivityTwiceInARowIsEnteredAfreshForTheSecondEntry) {

@@ -204,19 +204,19 @@ TEST_F(MenuTest, ReturningFromAnActivityRedrawsOnlyItsTile) {
     for (const auto& row : sl::tileOrder)
         for (auto key : row.tiles) before[std::string(key)] = stars(std::string(key));
 
-    tapTile("fractions");
+    tapTile("weather");
     advance(sl::kOpenDelay + sl::kOpenFade + 50);
-    ASSERT_EQ(e().scenes().currentName(), "fractions");
+    ASSERT_EQ(e().scenes().currentName(), "weather");
     tapObject(*standIn()->rightButton());
     rate("earth", 101, 0);  // earned elsewhere meanwhile: the menu does not look
     leaveActivity();
 
-    EXPECT_EQ(starNames(stars("fractions")),
+    EXPECT_EQ(starNames(stars("weather")),
               (std::vector<std::string>{"star_half", "star_empty", "star_empty", "star_empty",
                                         "star_empty"}));
-    for (auto& old : before["fractions"]) EXPECT_TRUE(old->removed()) << "the old stars are gone";
+    for (auto& old : before["weather"]) EXPECT_TRUE(old->removed()) << "the old stars are gone";
     for (auto& [key, old] : before) {
-        if (key != "fractions") {
+        if (key != "weather") {
             EXPECT_EQ(stars(key), old) << key << " keeps its star images";
         }
     }
@@ -230,7 +230,7 @@ TEST_F(MenuTest, ReturningFromAnActivityRedrawsOnlyItsTile) {
     EXPECT_FALSE(app::g().needStarUpdate);
     EXPECT_EQ(starNames(stars("earth")), (std::vector<std::string>(5, "star_full")));
     for (auto& [key, old] : before) {
-        if (key != "spelling") {
+        if (key != "weather") {
             EXPECT_NE(stars(key), old) << key;
         }
     }

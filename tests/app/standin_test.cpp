@@ -111,7 +111,8 @@ TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
     press(*second->rightButton());
     app::core::lesson::plan().clear();
     e().scenes().gotoScene("selectLevel");  // left during the pause: the menu removes both
-    EXPECT_FALSE(e().scenes().isLoaded("weather"));
+    EXPECT_FALSE(e().scenes().isLoaded(key));
+    EXPECT_FALSE(e().scenes().isLoaded(other));
     advance(StandIn::kAnswerPause + 100);  // the pending timer finds the scene gone
     app::g().nextGame();                   // and the hook does nothing
     EXPECT_EQ(second->round(), 2);
@@ -123,6 +124,7 @@ TEST_F(StandInTest, TheFirstRoundStartsAtOnceOrAfterOneHundredMilliseconds) {
         const std::string k(key);
         SCOPED_TRACE(k);
         auto a = goAny(k);
+        if (!std::dynamic_pointer_cast<StandIn>(a)) continue;  // a built activity
         const bool later = k == "remainders" || k == "synonyms" || k == "vowels";
         EXPECT_EQ(a->round(), later ? 0 : 1);
         advance(120);
@@ -223,7 +225,7 @@ namespace {
 class StandInRewardTest : public StandInTest {};
 
 TEST_F(StandInRewardTest, RightAnswersEarnPointsAndAFullLevelBringsTheRewardFirst) {
-    auto a = go("fractions");
+    auto a = go(testing_support::standInKey(false));
     ASSERT_EQ(a->round(), 1);
     EXPECT_DOUBLE_EQ(points(), 10) << "a new child";
     press(*a->wrongButton());

@@ -30,8 +30,8 @@ TEST(TwoInstances, PlayingAtOnceOnOneFolderRecordEveryAnswer) {
     constexpr int kAnswers = 150;
     auto dir = testing_support::freshDir("two");
     auto docs = dir / "docs";
-    std::ofstream(dir / "right.txt") << playScript(297, 300, 400, kAnswers);  // Fractions, right
-    std::ofstream(dir / "wrong.txt") << playScript(647, 697, 800, kAnswers);  // Life Science, wrong
+    std::ofstream(dir / "right.txt") << playScript(647, 700, 400, kAnswers);  // Life Science, right
+    std::ofstream(dir / "wrong.txt") << playScript(297, 700, 800, kAnswers);  // The Earth, wrong
 
     // The child earns no rewards, so that no level-up screen stops the right answers.
     fs::create_directories(docs);
@@ -54,7 +54,7 @@ TEST(TwoInstances, PlayingAtOnceOnOneFolderRecordEveryAnswer) {
 
     EXPECT_EQ(testing_support::queryRows(
                   docs / "data.db", "SELECT lesson, \"right\", wrong FROM stats ORDER BY lesson"),
-              (Rows{"fractions|150|0", "life|0|150"}));
+              (Rows{"earth|0|150", "life|150|0"}));
     EXPECT_EQ(testing_support::queryRows(docs / "data.db", "PRAGMA integrity_check"), (Rows{"ok"}));
     std::string leftovers;  // anything but the settings files and the database
     for (auto& e : fs::directory_iterator(docs)) {

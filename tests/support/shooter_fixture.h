@@ -101,6 +101,15 @@ class ShooterTest : public ActivityTest {
         tap(at.x, at.y);
         advance(app::edu::kToggleMs + 40);
     }
+    // Whether a is drawn beneath b, both children of the scene's view.
+    static bool beneath(const Shooter& s, const eng::Object& a, const eng::Object& b) {
+        int ia = -1, ib = -1;
+        for (std::size_t i = 0; i < s.view()->numChildren(); ++i) {
+            if (s.view()->child(i).get() == &a) ia = static_cast<int>(i);
+            if (s.view()->child(i).get() == &b) ib = static_cast<int>(i);
+        }
+        return ia >= 0 && ib >= 0 && ia < ib;
+    }
     int correct(const std::string& key) { return count(key, "right"); }
     int wrong(const std::string& key) { return count(key, "wrong"); }
 

@@ -4,8 +4,8 @@
 
 namespace app::activities {
 
-std::optional<std::string> readContent(const std::string& path) {
-    auto text = eng::Files::readText(eng::files().resource(path), kMaxContentBytes);
+std::optional<std::string> readContent(const std::string& path, std::size_t maxBytes) {
+    auto text = eng::Files::readText(eng::files().resource(path), maxBytes);
     if (!text) eng::engine().warn(path + ": the content file is missing, unreadable or too large");
     return text;
 }

@@ -1,5 +1,6 @@
 #include "activities/remainders/remainders.h"
 
+#include "activities/frame/content.h"
 #include "app.h"
 #include "gx/util.h"
 #include "gx/voice.h"
@@ -58,11 +59,11 @@ std::string monsterPath(int k) {
 
 Remainders::Remainders() : TargetShooter(kFacts, memberTable()) {
     faults_.file = kColoursFile;
-    if (auto text = shooter::readContent(kColoursFile, faults_))
+    if (auto text = readContent(kColoursFile))
         colours_ = shooter::parseColourPairs(*text, kMonsters, faults_);
     else
         colours_.assign(kMonsters, {});
-    shooter::tell(faults_);
+    warnFaults(faults_.list);
 }
 
 void Remainders::drawStatic() {

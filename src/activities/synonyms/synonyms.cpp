@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/frame/content.h"
 #include "activities/frame/options.h"
 #include "app.h"
 #include "gx/cover.h"
@@ -58,14 +59,14 @@ float labelScale(float textWidth, bool tablet) {
 
 Synonyms::Synonyms() : TargetShooter(kFacts, memberTable()) {
     shooter::Faults words{kWordsFile, {}};
-    if (auto text = shooter::readContent(kWordsFile, words)) words_ = parseWords(*text, words);
+    if (auto text = readContent(kWordsFile)) words_ = parseWords(*text, words);
     shooter::Faults colours{kColoursFile, {}};
-    if (auto text = shooter::readContent(kColoursFile, colours))
+    if (auto text = readContent(kColoursFile))
         colours_ = shooter::parseColourPairs(*text, kPictures, colours);
     else
         colours_.assign(kPictures, {});
-    shooter::tell(words);
-    shooter::tell(colours);
+    warnFaults(words.list);
+    warnFaults(colours.list);
     faults_ = words.list;
     faults_.insert(faults_.end(), colours.list.begin(), colours.list.end());
 }
@@ -165,6 +166,11 @@ void Synonyms::makeTarget(shooter::ShooterTarget& t) {
         t.color1 = colours_[static_cast<std::size_t>(k - 1)].first;
         t.color2 = colours_[static_cast<std::size_t>(k - 1)].second;
     }
+    // The texts of the bottom corners stay above the falling targets, so that a target near the
+    // end of an outer lane never hides the word to answer or the score.
+    caption_->toFront();
+    prompt()->toFront();
+    scoreText()->toFront();
 }
 
 void Synonyms::setQuestion() {

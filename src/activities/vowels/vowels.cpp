@@ -1,5 +1,6 @@
 #include "activities/vowels/vowels.h"
 
+#include "activities/frame/content.h"
 #include "app.h"
 #include "gx/cover.h"
 #include "gx/motion.h"
@@ -68,11 +69,11 @@ const Lexicon& lexicon() {
     if (lex.loaded) return lex;
     lex.loaded = true;
     shooter::Faults teams{kTeamsFile, {}}, words{kWordsFile, {}};
-    if (auto text = shooter::readContent(kTeamsFile, teams)) lex.teams = parseTeams(*text, teams);
-    if (auto text = shooter::readContent(kWordsFile, words, 4 << 20))
+    if (auto text = readContent(kTeamsFile)) lex.teams = parseTeams(*text, teams);
+    if (auto text = readContent(kWordsFile, kMaxWordListBytes))
         lex.words = parseWordList(*text, words);
-    shooter::tell(teams);
-    shooter::tell(words);
+    warnFaults(teams.list);
+    warnFaults(words.list);
     lex.faults = teams.list;
     lex.faults.insert(lex.faults.end(), words.list.begin(), words.list.end());
     return lex;
@@ -143,6 +144,8 @@ void Vowels::makeTarget(shooter::ShooterTarget& t) {
     t.value.clear();
     t.color1 = std::string("red");
     t.color2 = std::string("yellow");
+    // The team to fill stays above the ships, whose lanes end beside it.
+    prompt()->toFront();
 }
 
 void Vowels::setQuestion() {

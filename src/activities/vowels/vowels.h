@@ -30,6 +30,7 @@ inline constexpr float kCardW = 960, kCardH = 600;
 inline constexpr double kCardMs = 5500;
 inline constexpr const char* kTeamsFile = "activities/vowels/teams.tsv";
 inline constexpr const char* kWordsFile = "activities/vowels/words.txt";
+inline constexpr std::size_t kMaxWordListBytes = 4 << 20;  // the list is about 350 KB
 
 // The word list and the vowel-team list, read once per run.
 struct Lexicon {

@@ -342,6 +342,15 @@ TEST_F(SynonymsTest, AfterAHitATargetNearTheBottomIsAskedFor) {
     EXPECT_EQ(s->lookingForValue(), s->lane(expected)->value);
     EXPECT_EQ(s->promptKind(), Kind::Synonym);
     EXPECT_EQ(app::gx::mainText(*s->caption())->text(), "Synonym of");
+    // The targets near the bottom (and the new one in the hit lane) are drawn beneath the prompt,
+    // its caption and the score, which share the bottom corners with the outer lanes.
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto& target = *s->lane(i)->group;
+        EXPECT_TRUE(beneath(*s, target, *s->prompt()));
+        EXPECT_TRUE(beneath(*s, target, *s->caption()));
+        EXPECT_TRUE(beneath(*s, target, *s->scoreText()));
+    }
 }
 
 }  // namespace

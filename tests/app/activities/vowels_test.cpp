@@ -191,7 +191,11 @@ TEST_F(VowelsTest, AHitShowsTheFilledWordAndANewDealFollows) {
         EXPECT_EQ(played("voices/general/"), 0) << "no praise voice";
         advance(500 + 100 + 250 + 40);
         EXPECT_NE(s->lane(lane), target);
-        for (int i = 1; i <= 4; ++i) EXPECT_FALSE(s->lane(i)->value.empty()) << "dealt anew";
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_FALSE(s->lane(i)->value.empty()) << "dealt anew";
+            // The ships' lanes end beside the team, which stays above them (the new one too).
+            EXPECT_TRUE(beneath(*s, *s->lane(i)->group, *s->prompt())) << "lane " << i;
+        }
     }
     EXPECT_EQ(correct("vowels"), 3);
 }

@@ -1,6 +1,8 @@
 #include "activities/families/shooter/content.h"
 
-#include "engine/engine.h"
+#include <cmath>
+
+#include "activities/frame/content.h"
 
 namespace app::activities::shooter {
 
@@ -33,22 +35,15 @@ std::vector<Row> tsvRows(std::string_view text) {
     return rows;
 }
 
-std::optional<gx::Rgb> parseHexColour(std::string_view text) {
-    if (text.size() != 7 || text[0] != '#') return std::nullopt;
-    auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    float parts[3];
-    for (int i = 0; i < 3; ++i) {
-        const int hi = digit(text[1 + 2 * i]), lo = digit(text[2 + 2 * i]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        parts[i] = static_cast<float>(hi * 16 + lo);
-    }
-    return gx::Rgb{parts[0], parts[1], parts[2]};
+namespace {
+
+std::optional<gx::Rgb> colourOf(std::string_view text) {
+    auto c = parseHexColour(text);
+    if (!c) return std::nullopt;
+    return gx::Rgb{std::round(c->r * 255), std::round(c->g * 255), std::round(c->b * 255)};
 }
+
+}  // namespace
 
 std::vector<ColourPair> parseColourPairs(std::string_view text, int count, Faults& faults) {
     std::vector<ColourPair> pairs(static_cast<std::size_t>(std::max(0, count)));
@@ -68,7 +63,7 @@ std::vector<ColourPair> parseColourPairs(std::string_view text, int count, Fault
             faults.line(row.line,
                         "expected the number " + want + ", found \"" + row.cells[0] + "\"");
         } else {
-            auto first = parseHexColour(row.cells[1]), second = parseHexColour(row.cells[2]);
+            auto first = colourOf(row.cells[1]), second = colourOf(row.cells[2]);
             if (!first || !second)
                 faults.line(row.line, "a colour is written #RRGGBB, found \"" +
                                           row.cells[first ? 2 : 1] + "\"");
@@ -81,19 +76,6 @@ std::vector<ColourPair> parseColourPairs(std::string_view text, int count, Fault
         faults.add("end", "rows " + std::to_string(expected) + " to " + std::to_string(count) +
                               " are missing");
     return pairs;
-}
-
-std::optional<std::string> readContent(const std::string& path, Faults& faults,
-                                       std::size_t maxBytes) {
-    auto text = eng::Files::readText(eng::files().resource(path), maxBytes);
-    if (!text)
-        faults.add("the file",
-                   "missing, unreadable or larger than " + std::to_string(maxBytes) + " bytes");
-    return text;
-}
-
-void tell(const Faults& faults) {
-    for (const auto& fault : faults.list) eng::engine().warn(fault);
 }
 
 }  // namespace app::activities::shooter

@@ -1,6 +1,6 @@
 // Reading the shooters' content files (authored rows under assets/activities/<key>/, copied into
-// the resource folder): the faults of a file, tab-separated rows, and the two particle colours of
-// each picture of a kind of target.
+// the resource folder and read with the frame's readContent, frame/content.h): the faults of a
+// file, tab-separated rows, and the two particle colours of each picture of a kind of target.
 //
 // Every reader reports each fault as "<file>: line <n>: <what is wrong>" (or another place in the
 // file instead of the line), keeps the rows that are sound and never throws: a damaged file makes
@@ -43,9 +43,6 @@ void forEachLine(std::string_view text, const std::function<void(int, std::strin
 // The rows of a tab-separated text: every line but the blank ones and the comments ("#" first).
 std::vector<Row> tsvRows(std::string_view text);
 
-// "#RRGGBB" (either case), or none.
-std::optional<gx::Rgb> parseHexColour(std::string_view text);
-
 // The two particle colours of one picture.
 struct ColourPair {
     gx::Rgb first, second;
@@ -55,13 +52,5 @@ struct ColourPair {
 // 1 to count in order. A row out of order, a bad colour or a missing row is a fault; the result
 // always holds count pairs (white for a row that is missing or unsound).
 std::vector<ColourPair> parseColourPairs(std::string_view text, int count, Faults& faults);
-
-// A content file of the resource folder, whole (at most maxBytes); none, and a fault, when it is
-// missing, unreadable or larger.
-std::optional<std::string> readContent(const std::string& path, Faults& faults,
-                                       std::size_t maxBytes = 1 << 20);
-
-// Writes every fault to the developer's warnings (standard error), once per fault.
-void tell(const Faults& faults);
 
 }  // namespace app::activities::shooter

@@ -1,6 +1,7 @@
 #include "activities/families/shooter/developer_taps.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "activities/families/shooter/shooter.h"
@@ -45,6 +46,8 @@ void developerShoot(bool right) {
         touchAt(*t->graphic);
         return;
     }
+    eng::engine().log(std::string(right ? "shootRight" : "shootWrong") +
+                      ": no such target on the screen");
 }
 
 void developerTogglePanel() {

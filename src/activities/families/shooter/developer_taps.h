@@ -7,8 +7,8 @@ namespace app::activities::shooter {
 
 // When a shooting activity is the current scene: a touch that begins and ends on the middle of
 // the picture of the first target (by lane) that its question takes (right) or not (wrong), of
-// those on the screen and clear of the exit button and the panel's tab; nothing when there is
-// none.
+// those on the screen and clear of the exit button and the panel's tab; when there is none,
+// nothing but a line in the developer's log.
 void developerShoot(bool right);
 
 // A touch on the current teaching panel's tab, or on its hide label while the board is down.
