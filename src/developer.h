@@ -6,7 +6,9 @@
 
 namespace app {
 
-// "report": the Progress Report; "manageUsers": Manage Users; "switchUsers": Switch Users.
+// "report": the Progress Report; "manageUsers": Manage Users; "switchUsers": Switch Users;
+// "shootRight", "shootWrong": a touch on a target of a shooting activity that its question takes,
+// or not; "panel": a touch on the teaching panel's tab (or hide label).
 eng::ReplayActions developerActions();
 
 }  // namespace app

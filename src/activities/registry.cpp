@@ -14,7 +14,12 @@
 #include "activities/moon/moon.h"
 #include "activities/patterns/patterns.h"
 #include "activities/punctuation/punctuation.h"
+#include "activities/reading/reading.h"
+#include "activities/remainders/remainders.h"
+#include "activities/spelling/spelling.h"
 #include "activities/standin.h"
+#include "activities/synonyms/synonyms.h"
+#include "activities/vowels/vowels.h"
 #include "activities/weather/weather.h"
 #include "activities/wordprobs/wordprobs.h"
 #include "engine/engine.h"
@@ -40,6 +45,11 @@ constexpr BuiltActivity kBuilt[] = {
     {"moon", make<moon::Moon>},
     {"graphs", make<graphs::Graphs>},
     {"wordprobs", make<wordprobs::WordProbs>},
+    {"remainders", make<remainders::Remainders>},
+    {"synonyms", make<synonyms::Synonyms>},
+    {"vowels", make<vowels::Vowels>},
+    {"spelling", make<spelling::Spelling>},
+    {"reading", make<reading::Reading>},
     {"earth", make<earth::Earth>},
     {"life", make<life::Life>},
     {"weather", make<weather::Weather>},

@@ -16,14 +16,7 @@ struct StandInFacts {
 };
 
 inline constexpr std::string_view kMathBackdrop = "images/core/bg.jpg";
-inline constexpr std::string_view kLanguageBackdrop = "images/bg/fade_orange.jpg";
 
-inline constexpr std::array<StandInFacts, 5> kStandInFacts{{
-    {"remainders", kMathBackdrop, 100, false},
-    {"reading", kLanguageBackdrop, 0, false},
-    {"spelling", kLanguageBackdrop, 0, true},
-    {"synonyms", kLanguageBackdrop, 100, false},
-    {"vowels", kLanguageBackdrop, 100, false},
-}};
+inline constexpr std::array<StandInFacts, 0> kStandInFacts{};
 
 }  // namespace app::activities

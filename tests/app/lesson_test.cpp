@@ -157,7 +157,8 @@ TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {
 }
 
 TEST_F(LessonTest, TheSameActivityTwiceInARowIsEnteredAfreshForTheSecondEntry) {
-    run({{"spelling", 1, 0}, {"spelling", 2, 0}});
+    const std::string key = "earth";
+    run({{key, 1, 0}, {key, 2, 0}});
     advance(250);
     auto first = activity();
     ASSERT_TRUE(first);
@@ -176,13 +177,13 @@ TEST_F(LessonTest, TheSameActivityTwiceInARowIsEnteredAfreshForTheSecondEntry) {
     EXPECT_EQ(activity(), second);
     EXPECT_EQ(second->round(), 2);
     advance(lesson::kRemoveAfter);
-    EXPECT_EQ(e().scenes().get("spelling"), second) << "the removal timer leaves the current scene";
+    EXPECT_EQ(e().scenes().get(key), second) << "the removal timer leaves the current scene";
     playRound();
     EXPECT_EQ(e().scenes().currentName(), "selectLevel");
     advance(600);
 
     EXPECT_EQ(query("SELECT lesson, \"right\" FROM stats ORDER BY id"),
-              (Rows{"spelling|1", "spelling|2"}))
+              (Rows{key + "|1", key + "|2"}))
         << "two sessions, one per entry";
 }
 

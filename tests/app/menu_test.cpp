@@ -20,6 +20,7 @@
 #include "main.h"
 #include "selectLevel.h"
 #include "splash.h"
+#include "support/activity_fixture.h"
 #include "support/app_fixture.h"
 
 namespace {
@@ -200,23 +201,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenuTest, ReturningFromAnActivityRedrawsOnlyItsTile) {
     start();
+    testing_support::playWithStandIn({"weather"});
     std::map<std::string, Stars> before;
     for (const auto& row : sl::tileOrder)
         for (auto key : row.tiles) before[std::string(key)] = stars(std::string(key));
 
-    tapTile("remainders");
+    tapTile("weather");
     advance(sl::kOpenDelay + sl::kOpenFade + 50);
-    ASSERT_EQ(e().scenes().currentName(), "remainders");
+    ASSERT_EQ(e().scenes().currentName(), "weather");
     tapObject(*standIn()->rightButton());
     rate("earth", 101, 0);  // earned elsewhere meanwhile: the menu does not look
     leaveActivity();
 
-    EXPECT_EQ(starNames(stars("remainders")),
+    EXPECT_EQ(starNames(stars("weather")),
               (std::vector<std::string>{"star_half", "star_empty", "star_empty", "star_empty",
                                         "star_empty"}));
-    for (auto& old : before["remainders"]) EXPECT_TRUE(old->removed()) << "the old stars are gone";
+    for (auto& old : before["weather"]) EXPECT_TRUE(old->removed()) << "the old stars are gone";
     for (auto& [key, old] : before) {
-        if (key != "remainders") {
+        if (key != "weather") {
             EXPECT_EQ(stars(key), old) << key << " keeps its star images";
         }
     }
@@ -230,7 +232,7 @@ TEST_F(MenuTest, ReturningFromAnActivityRedrawsOnlyItsTile) {
     EXPECT_FALSE(app::g().needStarUpdate);
     EXPECT_EQ(starNames(stars("earth")), (std::vector<std::string>(5, "star_full")));
     for (auto& [key, old] : before) {
-        if (key != "remainders") {
+        if (key != "weather") {
             EXPECT_NE(stars(key), old) << key;
         }
     }
@@ -403,7 +405,7 @@ TEST_F(MenuTest, TheMusicLoopsOnChannelOneAtTheMenusLevel) {
     EXPECT_TRUE(e().audio().isPlaying(1));
     EXPECT_FLOAT_EQ(musicVolume(), 0.65f);
 
-    tapTile("remainders");
+    tapTile("spelling");
     advance(sl::kOpenDelay + 10);
     EXPECT_FLOAT_EQ(musicVolume(), 0.35f) << "quieter from the menu's hide on";
     advance(sl::kOpenFade + 50);
@@ -412,12 +414,12 @@ TEST_F(MenuTest, TheMusicLoopsOnChannelOneAtTheMenusLevel) {
 
     // Muted (the parents' area stores the key): silent on the menu and in the activities.
     app::fileHandler::setValue("mute", true);
-    tapTile("remainders");
+    tapTile("spelling");
     advance(sl::kOpenDelay + sl::kOpenFade + 50);
     EXPECT_FLOAT_EQ(musicVolume(), 0.35f) << "the menu sets the level only when it shows";
     leaveActivity();
     EXPECT_FLOAT_EQ(musicVolume(), 0);
-    tapTile("remainders");
+    tapTile("spelling");
     advance(sl::kOpenDelay + sl::kOpenFade + 50);
     EXPECT_FLOAT_EQ(musicVolume(), 0) << "0 stays 0 while away";
     EXPECT_TRUE(e().audio().isPlaying(1)) << "the music never stops";
@@ -461,7 +463,7 @@ TEST_F(MenuTest, TheFirstShowMovesTheLogoUpAndShrinksIt) {
     EXPECT_FLOAT_EQ(logo->xScale, 0.55f);
     EXPECT_FLOAT_EQ(logo->x, app::g().metrics.screenMiddleX);
     // A later show leaves it where it is.
-    e().scenes().gotoScene("reading");
+    e().scenes().gotoScene("spelling");
     e().scenes().gotoScene("selectLevel");
     advance(sl::kLogoMove + 40);
     EXPECT_NEAR(logo->y, app::g().metrics.screenTop + 112.79f, 0.01f);

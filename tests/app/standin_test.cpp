@@ -66,22 +66,23 @@ TEST_F(StandInTest, EveryActivityKeyHasAScene) {
 }
 
 TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
-    auto a = go("reading");
+    const std::string key = "earth";
+    auto a = go(key);
     ASSERT_TRUE(a);
-    EXPECT_EQ(sessions(), (Rows{"reading|0|0"})) << "played on create";
+    EXPECT_EQ(sessions(), (Rows{key + "|0|0"})) << "played on create";
     EXPECT_EQ(a->round(), 1);
     EXPECT_TRUE(a->isShown());
 
     e().audio().clearPlayed();
     press(*a->rightButton());
-    EXPECT_EQ(sessions(), (Rows{"reading|1|0"}));
+    EXPECT_EQ(sessions(), (Rows{key + "|1|0"}));
     EXPECT_TRUE(a->roundOver());
     ASSERT_FALSE(e().audio().played().empty());
     EXPECT_EQ(e().audio().played().back().path.rfind("voices/", 0), 0u)
         << "answered with a praise clip";
     press(*a->wrongButton());  // the round is decided: nothing
     press(*a->rightButton());
-    EXPECT_EQ(sessions(), (Rows{"reading|1|0"}));
+    EXPECT_EQ(sessions(), (Rows{key + "|1|0"}));
 
     advance(StandIn::kAnswerPause - 160 - 60);  // the two taps took 160 ms
     EXPECT_EQ(a->round(), 1);
@@ -89,7 +90,7 @@ TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
     EXPECT_EQ(a->round(), 2);
     EXPECT_TRUE(shows(*a->view(), "Round 2"));
     press(*a->wrongButton());
-    EXPECT_EQ(sessions(), (Rows{"reading|1|1"}));
+    EXPECT_EQ(sessions(), (Rows{key + "|1|1"}));
 }
 
 TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
@@ -134,16 +135,8 @@ TEST_F(StandInTest, TheFirstRoundStartsAtOnceOrAfterOneHundredMilliseconds) {
     }
 }
 
-TEST_F(StandInTest, SpellingMakesItsExitButtonAlreadyWhenItBeginsToShow) {
-    e().scenes().gotoScene("spelling", {eng::Effect::CrossFade, 500});
-    auto spelling = std::dynamic_pointer_cast<StandIn>(e().scenes().current());
-    ASSERT_TRUE(spelling);
-    EXPECT_TRUE(spelling->exitButton()) << "in show will";
-    EXPECT_FALSE(spelling->isShown());
-    advance(520);
-    EXPECT_TRUE(spelling->isShown());
-
-    e().scenes().gotoScene("selectLevel");
+// (Spelling, which makes its exit button in show "will", is built: its own test checks that.)
+TEST_F(StandInTest, TheExitButtonComesInShowDid) {
     e().scenes().gotoScene("earth", {eng::Effect::CrossFade, 500});
     auto other = std::dynamic_pointer_cast<StandIn>(e().scenes().current());
     EXPECT_FALSE(other->exitButton()) << "the others make it in show did";
@@ -156,7 +149,7 @@ TEST_F(StandInTest, SpellingMakesItsExitButtonAlreadyWhenItBeginsToShow) {
 }
 
 TEST_F(StandInTest, LeavingStopsEveryClipButTheMusic) {
-    auto a = go("reading");
+    auto a = go("earth");
     press(*a->rightButton());
     int voice = e().audio().played().back().channel;
     ASSERT_GE(voice, 2);
@@ -235,7 +228,7 @@ namespace {
 class StandInRewardTest : public StandInTest {};
 
 TEST_F(StandInRewardTest, RightAnswersEarnPointsAndAFullLevelBringsTheRewardFirst) {
-    auto a = go("reading");
+    auto a = go("earth");
     ASSERT_EQ(a->round(), 1);
     EXPECT_DOUBLE_EQ(points(), 10) << "a new child";
     press(*a->wrongButton());

@@ -12,6 +12,7 @@ import re
 import sys
 
 import transcripts
+import wordlist
 
 PICTURE_EXTS = (".png", ".jpg")
 FONT_EXTS = (".ttf", ".otf", ".woff")
@@ -30,6 +31,7 @@ TOOLS = {
     "voice": ("voice.py", ["audio.py", "transcripts.py"]),
     "music": ("music.py", ["audio.py", "midi.py"]),
     "sprite": ("sprite.py", ["icons.py", "picture.py", "sprite_parts.py", "sprite_figure.py"]),
+    "wordlist": ("wordlist.py", []),
 }
 
 
@@ -148,6 +150,13 @@ def check(line, ctx, tables, table_faults):
             faults.append("font source %s does not exist%s" % (path, hint))
     elif recipe in ("sfx", "music", "copy", "voice", "sprite"):
         need_file(source, "source")
+    elif recipe == "wordlist":
+        need_file(source, "source")
+        if not faults:
+            for path in wordlist_inputs(ctx, source, faults):
+                if not os.path.isfile(path):
+                    hint = " (add its Debian package to tools/setup)" if path.startswith("/usr/") else ""
+                    faults.append("word list input %s does not exist%s" % (path, hint))
     if recipe in ("sfx", "voice", "music") and not out.endswith(".mp3"):
         faults.append("the %s recipe makes MP3 files: the output must end in .mp3" % recipe)
     if recipe == "voice" and not faults:
@@ -163,6 +172,26 @@ def check(line, ctx, tables, table_faults):
     if recipe == "sprite" and not out.endswith("/sprites.png"):
         faults.append("a sprite sheet's output is sprites/<name>/sprites.png")
     return faults
+
+
+def wordlist_inputs(ctx, source, faults):
+    """The files a word list recipe reads: its dictionary and its drop and need files."""
+    try:
+        with open(os.path.join(ctx.assets, source), encoding="utf-8") as f:
+            recipe = wordlist.read_recipe(f.read(), "assets/" + source)
+    except (OSError, UnicodeDecodeError, wordlist.common.RecipeError) as e:
+        faults.append(str(e))
+        return []
+    if not recipe["from"].startswith("/usr/share/dict/") or ".." in recipe["from"].split("/"):
+        faults.append("a word list's dictionary is a file under /usr/share/dict/, not %r" % recipe["from"])
+        return []
+    paths = [recipe["from"]]
+    for rel in recipe["drop"] + recipe["need"]:
+        if not PATH_RE.match(rel) or rel.startswith("/") or ".." in rel.split("/"):
+            faults.append("%r must be a path relative to assets/" % rel)
+        else:
+            paths.append(os.path.join(ctx.assets, rel))
+    return paths
 
 
 def icon_set_file(ctx, name):
@@ -211,6 +240,9 @@ def depends_of(line, ctx, font_stamp):
         deps.append(font_source_path(ctx, line.source))
     elif line.recipe == "voice":
         deps.append(row_file(ctx, line))
+    elif line.recipe == "wordlist":
+        deps.append(os.path.join(ctx.assets, line.source))
+        deps += wordlist_inputs(ctx, line.source, [])
     else:
         deps.append(os.path.join(ctx.assets, line.source))
     return deps
@@ -244,6 +276,8 @@ def write_plan(lines, ctx, manifest_files, tables, out_path):
                  "hear %s" % l.output)
     parts.append("set(TILLOWBY_ASSET_OUTPUTS\n%s)\n" % "".join("  %s\n" % cm(o) for o in all_outputs))
     inputs = manifest_files + [os.path.join(ctx.assets, t) for t in sorted(tables)]
+    # A word list recipe names its own inputs: a change to it plans again.
+    inputs += [os.path.join(ctx.assets, l.source) for l in lines if l.recipe == "wordlist"]
     parts.append("set(TILLOWBY_ASSET_PLAN_INPUTS\n%s)\n" % "".join("  %s\n" % cm(i) for i in inputs))
     for l in lines:
         if l.recipe == "voice":

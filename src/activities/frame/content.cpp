@@ -4,8 +4,8 @@
 
 namespace app::activities {
 
-std::optional<std::string> readContent(const std::string& path) {
-    auto text = eng::Files::readText(eng::files().resource(path), kMaxContentBytes);
+std::optional<std::string> readContent(const std::string& path, std::size_t maxBytes) {
+    auto text = eng::Files::readText(eng::files().resource(path), maxBytes);
     if (!text) eng::engine().warn(path + ": the content file is missing, unreadable or too large");
     return text;
 }
@@ -28,6 +28,17 @@ std::optional<eng::Color> parseHexColour(std::string_view text) {
     }
     return eng::Color::rgb255(static_cast<float>(channel[0]), static_cast<float>(channel[1]),
                               static_cast<float>(channel[2]));
+}
+
+std::string plainText(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+    return out;
 }
 
 void warnFaults(const std::vector<std::string>& faults) {

@@ -17,11 +17,17 @@ namespace app::activities {
 inline constexpr std::size_t kMaxContentBytes = 256 * 1024;
 
 // The text of a content file of the resource folder ("activities/graphs/content.json"), or
-// nothing, with a warning naming the file, when it is missing, unreadable or too large.
-std::optional<std::string> readContent(const std::string& path);
+// nothing, with a warning naming the file, when it is missing, unreadable or larger than maxBytes
+// (a word list may be allowed more).
+std::optional<std::string> readContent(const std::string& path,
+                                       std::size_t maxBytes = kMaxContentBytes);
 
 // A colour written "#RRGGBB" (hexadecimal digits of either case), or nothing.
 std::optional<eng::Color> parseHexColour(std::string_view text);
+
+// A plain text file's text as the program uses it: a UTF-8 byte-order mark at the start is
+// dropped and every "\r\n" becomes "\n" (a lone "\r" stays). Nothing else changes.
+std::string plainText(std::string_view text);
 
 // Writes each fault as a warning line (standard error, with or without --verbose).
 void warnFaults(const std::vector<std::string>& faults);
