@@ -17,7 +17,6 @@
 #include "activities/reading/reading.h"
 #include "activities/remainders/remainders.h"
 #include "activities/spelling/spelling.h"
-#include "activities/standin.h"
 #include "activities/synonyms/synonyms.h"
 #include "activities/vowels/vowels.h"
 #include "activities/weather/weather.h"
@@ -33,7 +32,7 @@ std::shared_ptr<eng::Scene> make() {
     return std::make_shared<S>();
 }
 
-// One line per built activity.
+// One line per activity of the catalog.
 constexpr BuiltActivity kBuilt[] = {
     {"geometry", make<geometry::Geometry>},
     {"fractions", make<fractions::Fractions>},
@@ -63,13 +62,8 @@ std::span<const BuiltActivity> builtActivities() {
 
 void registerScenes() {
     auto& scenes = eng::scenes();
-    for (const CatalogEntry& entry : kCatalog) {
-        const std::string key(entry.key);
-        eng::Scenes::Factory factory = [key] { return std::make_shared<StandIn>(key); };
-        for (const BuiltActivity& built : kBuilt)
-            if (built.key == entry.key) factory = built.make;
-        scenes.registerScene(key, std::move(factory));
-    }
+    for (const BuiltActivity& built : kBuilt)
+        scenes.registerScene(std::string(built.key), built.make);
 }
 
 }  // namespace app::activities

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "activities/standin.h"
 #include "app.h"
 #include "core/lesson.h"
 #include "engine/engine.h"
@@ -17,6 +16,7 @@
 #include "splash.h"
 #include "support/activity_fixture.h"
 #include "support/app_fixture.h"
+#include "support/standin.h"
 
 namespace {
 

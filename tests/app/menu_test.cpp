@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "activities/standin.h"
 #include "app.h"
 #include "core/core.h"
 #include "core/profile.h"
@@ -22,6 +21,7 @@
 #include "splash.h"
 #include "support/activity_fixture.h"
 #include "support/app_fixture.h"
+#include "support/standin.h"
 
 namespace {
 

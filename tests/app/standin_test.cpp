@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "activities/standin.h"
 #include "app.h"
 #include "core/lesson.h"
 #include "core/stats.h"
@@ -19,6 +18,7 @@
 #include "gx/voice.h"
 #include "selectLevel.h"
 #include "support/activity_fixture.h"
+#include "support/standin.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "activities/frame/activity_scene.h"
-#include "activities/standin.h"
 #include "app.h"
 #include "core/lesson.h"
 #include "edu/slides.h"
@@ -21,6 +20,7 @@
 #include "support/app_fixture.h"
 #include "support/db_rows.h"
 #include "support/display_find.h"
+#include "support/standin.h"
 
 namespace testing_support {
 
