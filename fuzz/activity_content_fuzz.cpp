@@ -1,14 +1,17 @@
 // The activities' content files: any text read as the word-problem templates keeps only rows that
 // make sound problems (their placeholders the kind's, words between them, every number given its
 // place, read aloud piece by piece); read as the balloon colours or the graphs' content, it keeps
-// only plain picture names, real colours and lists of their exact length. Every fault names the
-// file.
+// only plain picture names, real colours and lists of their exact length; read as the weather
+// report, only known states with three cities apart on their maps, combinations whose pairs make
+// sense and templates with each placeholder once. Every fault names the file.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <string>
 
 #include "activities/graphs/content.h"
+#include "activities/weather/report.h"
 #include "activities/wordprobs/balloons.h"
 #include "activities/wordprobs/problem.h"
 #include "activities/wordprobs/templates.h"
@@ -83,6 +86,27 @@ void checkGraphs(const std::string& text) {
     for (const auto& p : c.players) require(!p.empty() && p.size() <= gr::kMostNameBytes);
 }
 
+void checkReport(const std::string& text) {
+    namespace wea = app::activities::weather;
+    const wea::ReportContent r = wea::parseReport(text, "r.json");
+    require(named(r.faults, "r.json"));
+    std::set<std::string> keys;
+    for (const auto& s : r.states) {
+        require(keys.insert(s.key).second);
+        for (const auto& c : s.cities)
+            require(!c.name.empty() && std::abs(c.dx) <= wea::kMostOffset &&
+                    std::abs(c.dy) <= wea::kMostOffset);
+    }
+    for (const auto& c : r.combinations) {
+        require(std::set<std::string>(c.begin(), c.end()).size() == 4);
+        require(!wea::pairFault(c[0], c[1]) && !wea::pairFault(c[2], c[3]));
+    }
+    for (const auto& t : r.templates) {
+        const std::string out = wea::fillTemplate(t, "A", "B", {"w", "x", "y", "z"});
+        require(out.find('{') == std::string::npos && out.back() == '.');
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -90,5 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkTemplates(text);
     checkBalloons(text);
     checkGraphs(text);
+    checkReport(text);
     return 0;
 }

@@ -3,19 +3,23 @@
 #include <string>
 
 #include "activities/catalog.h"
+#include "activities/earth/earth.h"
 #include "activities/electricity/electricity.h"
 #include "activities/fractions/fractions.h"
 #include "activities/geometry/geometry.h"
 #include "activities/graphs/graphs.h"
 #include "activities/homophones/homophones.h"
+#include "activities/life/life.h"
 #include "activities/magnets/magnets.h"
 #include "activities/moon/moon.h"
 #include "activities/patterns/patterns.h"
 #include "activities/punctuation/punctuation.h"
+#include "activities/reading/reading.h"
 #include "activities/remainders/remainders.h"
-#include "activities/standin.h"
+#include "activities/spelling/spelling.h"
 #include "activities/synonyms/synonyms.h"
 #include "activities/vowels/vowels.h"
+#include "activities/weather/weather.h"
 #include "activities/wordprobs/wordprobs.h"
 #include "engine/engine.h"
 
@@ -28,7 +32,7 @@ std::shared_ptr<eng::Scene> make() {
     return std::make_shared<S>();
 }
 
-// One line per built activity.
+// One line per activity of the catalog.
 constexpr BuiltActivity kBuilt[] = {
     {"geometry", make<geometry::Geometry>},
     {"fractions", make<fractions::Fractions>},
@@ -43,6 +47,11 @@ constexpr BuiltActivity kBuilt[] = {
     {"remainders", make<remainders::Remainders>},
     {"synonyms", make<synonyms::Synonyms>},
     {"vowels", make<vowels::Vowels>},
+    {"spelling", make<spelling::Spelling>},
+    {"reading", make<reading::Reading>},
+    {"earth", make<earth::Earth>},
+    {"life", make<life::Life>},
+    {"weather", make<weather::Weather>},
 };
 
 }  // namespace
@@ -53,13 +62,8 @@ std::span<const BuiltActivity> builtActivities() {
 
 void registerScenes() {
     auto& scenes = eng::scenes();
-    for (const CatalogEntry& entry : kCatalog) {
-        const std::string key(entry.key);
-        eng::Scenes::Factory factory = [key] { return std::make_shared<StandIn>(key); };
-        for (const BuiltActivity& built : kBuilt)
-            if (built.key == entry.key) factory = built.make;
-        scenes.registerScene(key, std::move(factory));
-    }
+    for (const BuiltActivity& built : kBuilt)
+        scenes.registerScene(std::string(built.key), built.make);
 }
 
 }  // namespace app::activities

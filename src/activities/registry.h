@@ -15,11 +15,10 @@ struct BuiltActivity {
     std::shared_ptr<eng::Scene> (*make)();
 };
 
-// The activities that are built (registry.cpp, one line each); every other key of the catalog
-// plays the stand-in.
+// The activities' scenes (registry.cpp, one line each), one for every key of the catalog.
 std::span<const BuiltActivity> builtActivities();
 
-// Registers a scene for each key of the catalog: its built scene, or else the stand-in.
+// Registers the scene of each activity under its key.
 void registerScenes();
 
 }  // namespace app::activities

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "activities/standin.h"
 #include "app.h"
 #include "classkit.h"
 #include "core/core.h"
@@ -21,6 +20,7 @@
 #include "main.h"
 #include "splash.h"
 #include "support/parents_fixture.h"
+#include "support/standin.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "activities/standin.h"
 #include "app.h"
 #include "core/lesson.h"
 #include "engine/engine.h"
@@ -15,7 +14,9 @@
 #include "gx/text.h"
 #include "main.h"
 #include "splash.h"
+#include "support/activity_fixture.h"
 #include "support/app_fixture.h"
+#include "support/standin.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ class ExitTest : public testing_support::AppTest {
         app::Options o;
         o.seed = 31;
         app::startUp(o);
+        testing_support::playWithStandIn({"earth", "life", "weather"});
         advance(app::splash::kChainMs + 1600);
         ASSERT_EQ(e().scenes().currentName(), "selectLevel");
     }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "activities/standin.h"
 #include "app.h"
 #include "core/lesson.h"
 #include "engine/engine.h"
@@ -17,6 +16,7 @@
 #include "support/activity_fixture.h"
 #include "support/app_fixture.h"
 #include "support/db_rows.h"
+#include "support/standin.h"
 
 namespace {
 
@@ -61,6 +61,7 @@ class LessonTest : public testing_support::AppTest {
         app::Options o;
         o.seed = 21;
         app::startUp(o);
+        testing_support::playWithStandIn({"earth", "life"});
         advance(app::splash::kChainMs + 1600);
         ASSERT_EQ(e().scenes().currentName(), "selectLevel");
     }
@@ -94,8 +95,7 @@ class LessonTest : public testing_support::AppTest {
 
 TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {
     const app::Metrics& m = app::g().metrics;
-    const std::string first = testing_support::standInKey(false);
-    const std::string second = testing_support::standInKey(false, first);
+    const std::string first = "earth", second = "life";
     run({{first, 2, 0}, {second, 1, 0}});
 
     // The start banner rises from below the screen while the first activity fades in over 200 ms.
@@ -157,7 +157,8 @@ TEST_F(LessonTest, APlanOfTwoActivitiesPlaysThroughAndReturnsToTheMenu) {
 }
 
 TEST_F(LessonTest, TheSameActivityTwiceInARowIsEnteredAfreshForTheSecondEntry) {
-    run({{"spelling", 1, 0}, {"spelling", 2, 0}});
+    const std::string key = "earth";
+    run({{key, 1, 0}, {key, 2, 0}});
     advance(250);
     auto first = activity();
     ASSERT_TRUE(first);
@@ -176,13 +177,13 @@ TEST_F(LessonTest, TheSameActivityTwiceInARowIsEnteredAfreshForTheSecondEntry) {
     EXPECT_EQ(activity(), second);
     EXPECT_EQ(second->round(), 2);
     advance(lesson::kRemoveAfter);
-    EXPECT_EQ(e().scenes().get("spelling"), second) << "the removal timer leaves the current scene";
+    EXPECT_EQ(e().scenes().get(key), second) << "the removal timer leaves the current scene";
     playRound();
     EXPECT_EQ(e().scenes().currentName(), "selectLevel");
     advance(600);
 
     EXPECT_EQ(query("SELECT lesson, \"right\" FROM stats ORDER BY id"),
-              (Rows{"spelling|1", "spelling|2"}))
+              (Rows{key + "|1", key + "|2"}))
         << "two sessions, one per entry";
 }
 

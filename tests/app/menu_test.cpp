@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "activities/standin.h"
 #include "app.h"
 #include "core/core.h"
 #include "core/profile.h"
@@ -20,7 +19,9 @@
 #include "main.h"
 #include "selectLevel.h"
 #include "splash.h"
+#include "support/activity_fixture.h"
 #include "support/app_fixture.h"
+#include "support/standin.h"
 
 namespace {
 
@@ -200,23 +201,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenuTest, ReturningFromAnActivityRedrawsOnlyItsTile) {
     start();
+    testing_support::playWithStandIn({"weather"});
     std::map<std::string, Stars> before;
     for (const auto& row : sl::tileOrder)
         for (auto key : row.tiles) before[std::string(key)] = stars(std::string(key));
 
-    tapTile("spelling");
+    tapTile("weather");
     advance(sl::kOpenDelay + sl::kOpenFade + 50);
-    ASSERT_EQ(e().scenes().currentName(), "spelling");
+    ASSERT_EQ(e().scenes().currentName(), "weather");
     tapObject(*standIn()->rightButton());
     rate("earth", 101, 0);  // earned elsewhere meanwhile: the menu does not look
     leaveActivity();
 
-    EXPECT_EQ(starNames(stars("spelling")),
+    EXPECT_EQ(starNames(stars("weather")),
               (std::vector<std::string>{"star_half", "star_empty", "star_empty", "star_empty",
                                         "star_empty"}));
-    for (auto& old : before["spelling"]) EXPECT_TRUE(old->removed()) << "the old stars are gone";
+    for (auto& old : before["weather"]) EXPECT_TRUE(old->removed()) << "the old stars are gone";
     for (auto& [key, old] : before) {
-        if (key != "spelling") {
+        if (key != "weather") {
             EXPECT_EQ(stars(key), old) << key << " keeps its star images";
         }
     }
@@ -230,7 +232,7 @@ TEST_F(MenuTest, ReturningFromAnActivityRedrawsOnlyItsTile) {
     EXPECT_FALSE(app::g().needStarUpdate);
     EXPECT_EQ(starNames(stars("earth")), (std::vector<std::string>(5, "star_full")));
     for (auto& [key, old] : before) {
-        if (key != "spelling") {
+        if (key != "weather") {
             EXPECT_NE(stars(key), old) << key;
         }
     }

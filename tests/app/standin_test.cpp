@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "activities/standin.h"
 #include "app.h"
 #include "core/lesson.h"
 #include "core/stats.h"
@@ -19,6 +18,7 @@
 #include "gx/voice.h"
 #include "selectLevel.h"
 #include "support/activity_fixture.h"
+#include "support/standin.h"
 
 namespace {
 
@@ -29,6 +29,10 @@ namespace edu = app::edu;
 
 class StandInTest : public testing_support::ActivityTest {
   protected:
+    void SetUp() override {
+        ActivityTest::SetUp();
+        testing_support::playWithStandIn({"earth", "life", "weather"});
+    }
     StandInTest() { seed_ = 41; }
     std::shared_ptr<StandIn> go(const std::string& activity) {
         return ActivityTest::go<StandIn>(activity);
@@ -62,22 +66,23 @@ TEST_F(StandInTest, EveryActivityKeyHasAScene) {
 }
 
 TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
-    auto a = go("reading");
+    const std::string key = "earth";
+    auto a = go(key);
     ASSERT_TRUE(a);
-    EXPECT_EQ(sessions(), (Rows{"reading|0|0"})) << "played on create";
+    EXPECT_EQ(sessions(), (Rows{key + "|0|0"})) << "played on create";
     EXPECT_EQ(a->round(), 1);
     EXPECT_TRUE(a->isShown());
 
     e().audio().clearPlayed();
     press(*a->rightButton());
-    EXPECT_EQ(sessions(), (Rows{"reading|1|0"}));
+    EXPECT_EQ(sessions(), (Rows{key + "|1|0"}));
     EXPECT_TRUE(a->roundOver());
     ASSERT_FALSE(e().audio().played().empty());
     EXPECT_EQ(e().audio().played().back().path.rfind("voices/", 0), 0u)
         << "answered with a praise clip";
     press(*a->wrongButton());  // the round is decided: nothing
     press(*a->rightButton());
-    EXPECT_EQ(sessions(), (Rows{"reading|1|0"}));
+    EXPECT_EQ(sessions(), (Rows{key + "|1|0"}));
 
     advance(StandIn::kAnswerPause - 160 - 60);  // the two taps took 160 ms
     EXPECT_EQ(a->round(), 1);
@@ -85,12 +90,11 @@ TEST_F(StandInTest, ATapFinishesTheRoundAndTheNextOneFollows) {
     EXPECT_EQ(a->round(), 2);
     EXPECT_TRUE(shows(*a->view(), "Round 2"));
     press(*a->wrongButton());
-    EXPECT_EQ(sessions(), (Rows{"reading|1|1"}));
+    EXPECT_EQ(sessions(), (Rows{key + "|1|1"}));
 }
 
 TEST_F(StandInTest, NextGameBelongsToTheActivityShownLastAndDiesWithIt) {
-    const std::string key = testing_support::standInKey(false);
-    const std::string other = testing_support::standInKey(false, key);
+    const std::string key = "earth", other = "life";
     auto first = go(key);
     press(*first->rightButton());  // its next round is due in 1500 ms
     auto second = go(other);       // the first hides but stays loaded
@@ -131,16 +135,8 @@ TEST_F(StandInTest, TheFirstRoundStartsAtOnceOrAfterOneHundredMilliseconds) {
     }
 }
 
-TEST_F(StandInTest, SpellingMakesItsExitButtonAlreadyWhenItBeginsToShow) {
-    e().scenes().gotoScene("spelling", {eng::Effect::CrossFade, 500});
-    auto spelling = std::dynamic_pointer_cast<StandIn>(e().scenes().current());
-    ASSERT_TRUE(spelling);
-    EXPECT_TRUE(spelling->exitButton()) << "in show will";
-    EXPECT_FALSE(spelling->isShown());
-    advance(520);
-    EXPECT_TRUE(spelling->isShown());
-
-    e().scenes().gotoScene("selectLevel");
+// (Spelling, which makes its exit button in show "will", is built: its own test checks that.)
+TEST_F(StandInTest, TheExitButtonComesInShowDid) {
     e().scenes().gotoScene("earth", {eng::Effect::CrossFade, 500});
     auto other = std::dynamic_pointer_cast<StandIn>(e().scenes().current());
     EXPECT_FALSE(other->exitButton()) << "the others make it in show did";
@@ -153,7 +149,7 @@ TEST_F(StandInTest, SpellingMakesItsExitButtonAlreadyWhenItBeginsToShow) {
 }
 
 TEST_F(StandInTest, LeavingStopsEveryClipButTheMusic) {
-    auto a = go("reading");
+    auto a = go("earth");
     press(*a->rightButton());
     int voice = e().audio().played().back().channel;
     ASSERT_GE(voice, 2);
@@ -164,7 +160,7 @@ TEST_F(StandInTest, LeavingStopsEveryClipButTheMusic) {
 }
 
 TEST_F(StandInTest, TheTeachingPanelComesHalfASecondAfterShowAndPausesTheAnswers) {
-    const std::string key = testing_support::standInKey(true);
+    const std::string key = "weather";
     auto a = go(key);
     ASSERT_TRUE(a);
     advance(StandIn::kPanelDelay - 40);
@@ -232,7 +228,7 @@ namespace {
 class StandInRewardTest : public StandInTest {};
 
 TEST_F(StandInRewardTest, RightAnswersEarnPointsAndAFullLevelBringsTheRewardFirst) {
-    auto a = go("reading");
+    auto a = go("earth");
     ASSERT_EQ(a->round(), 1);
     EXPECT_DOUBLE_EQ(points(), 10) << "a new child";
     press(*a->wrongButton());

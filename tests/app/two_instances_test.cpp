@@ -18,11 +18,13 @@ using testing_support::Rows;
 
 namespace {
 
-// The menu, a tile, then one answer a round: the stand-in's round takes 1500 ms after an answer.
-std::string playScript(float tileX, float tileY, float answerX, int answers) {
+// The menu, a tile, then a tap every 1600 ms on a tile of the tray of the activity's first round,
+// which is a wrong drop each time: the tile goes home and the round stays open.
+std::string playScript(float tileX, float tileY, float answerX, float answerY, int answers) {
     std::string s =
         "wait 5000\ntap " + std::to_string(tileX) + " " + std::to_string(tileY) + "\nwait 1200\n";
-    for (int i = 0; i < answers; ++i) s += "tap " + std::to_string(answerX) + " 490\nwait 1600\n";
+    for (int i = 0; i < answers; ++i)
+        s += "tap " + std::to_string(answerX) + " " + std::to_string(answerY) + "\nwait 1600\n";
     return s;
 }
 
@@ -30,8 +32,9 @@ TEST(TwoInstances, PlayingAtOnceOnOneFolderRecordEveryAnswer) {
     constexpr int kAnswers = 150;
     auto dir = testing_support::freshDir("two");
     auto docs = dir / "docs";
-    std::ofstream(dir / "right.txt") << playScript(997, 500, 400, kAnswers);  // Spelling, right
-    std::ofstream(dir / "wrong.txt") << playScript(297, 700, 800, kAnswers);  // The Earth, wrong
+    // The Earth's layers and Weather's report: a layer's tile, a symbol's tile.
+    std::ofstream(dir / "right.txt") << playScript(997, 700, 672, 716, kAnswers);
+    std::ofstream(dir / "wrong.txt") << playScript(297, 700, 719, 716, kAnswers);
 
     // The child earns no rewards, so that no level-up screen stops the right answers.
     fs::create_directories(docs);
@@ -54,7 +57,7 @@ TEST(TwoInstances, PlayingAtOnceOnOneFolderRecordEveryAnswer) {
 
     EXPECT_EQ(testing_support::queryRows(
                   docs / "data.db", "SELECT lesson, \"right\", wrong FROM stats ORDER BY lesson"),
-              (Rows{"earth|0|150", "spelling|150|0"}));
+              (Rows{"earth|0|150", "weather|0|150"}));
     EXPECT_EQ(testing_support::queryRows(docs / "data.db", "PRAGMA integrity_check"), (Rows{"ok"}));
     std::string leftovers;  // anything but the settings files and the database
     for (auto& e : fs::directory_iterator(docs)) {

@@ -3,12 +3,12 @@
 // rows of the progress database.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "activities/frame/activity_scene.h"
-#include "activities/standin_table.h"
 #include "app.h"
 #include "core/lesson.h"
 #include "edu/slides.h"
@@ -20,18 +20,19 @@
 #include "support/app_fixture.h"
 #include "support/db_rows.h"
 #include "support/display_find.h"
+#include "support/standin.h"
 
 namespace testing_support {
 
-// An activity that the stand-in still plays, whose first round starts at once and whose exit
-// button comes in show "did"; with a teaching panel when panel is set; never `other`. Tests of
-// the stand-in and of the shell around it take one, so that they hold while activities are built.
-inline std::string standInKey(bool panel, std::string_view other = {}) {
-    for (const auto& f : app::activities::kStandInFacts)
-        if (f.firstRoundDelay == 0 && !f.exitButtonOnWill && f.key != other &&
-            (!panel || app::edu::slideCount(f.key) > 0))
-            return std::string(f.key);
-    return "";
+// Has the stand-in play each key, built or not: for the tests of what lies around an activity
+// (the stand-in itself, the exit button, lesson plans), which must hold whichever activities are
+// built. Call it after startUp, which registers the scenes.
+inline void playWithStandIn(std::initializer_list<std::string_view> keys) {
+    for (auto key : keys) {
+        std::string k(key);
+        eng::scenes().registerScene(k,
+                                    [k] { return std::make_shared<app::activities::StandIn>(k); });
+    }
 }
 
 class ActivityTest : public AppTest {

@@ -30,6 +30,17 @@ std::optional<eng::Color> parseHexColour(std::string_view text) {
                               static_cast<float>(channel[2]));
 }
 
+std::string plainText(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+    return out;
+}
+
 void warnFaults(const std::vector<std::string>& faults) {
     for (const auto& f : faults) eng::engine().warn(f);
 }

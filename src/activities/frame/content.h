@@ -25,6 +25,10 @@ std::optional<std::string> readContent(const std::string& path,
 // A colour written "#RRGGBB" (hexadecimal digits of either case), or nothing.
 std::optional<eng::Color> parseHexColour(std::string_view text);
 
+// A plain text file's text as the program uses it: a UTF-8 byte-order mark at the start is
+// dropped and every "\r\n" becomes "\n" (a lone "\r" stays). Nothing else changes.
+std::string plainText(std::string_view text);
+
 // Writes each fault as a warning line (standard error, with or without --verbose).
 void warnFaults(const std::vector<std::string>& faults);
 

@@ -10,13 +10,13 @@
 
 #include "activities/catalog.h"
 #include "activities/registry.h"
-#include "activities/standin.h"
 #include "core/lesson.h"
 #include "core/stats.h"
 #include "edu/option_forms.h"
 #include "edu/slides.h"
 #include "selectLevel.h"
 #include "support/activity_fixture.h"
+#include "support/standin.h"
 
 namespace {
 
@@ -77,22 +77,21 @@ TEST(ActivityCatalog, FifteenActivitiesHaveATeachingPanelAndOnlyTheyHaveOptionFo
 
 class ActivityRegistry : public testing_support::ActivityTest {};
 
-TEST_F(ActivityRegistry, EveryKeyHasItsSceneAndABuiltActivityIsNoStandIn) {
+TEST_F(ActivityRegistry, EveryKeyOfTheCatalogHasItsOwnSceneOnce) {
     std::set<std::string_view> built;
     for (const auto& b : app::activities::builtActivities()) {
-        EXPECT_TRUE(findActivity(b.key)) << b.key;
+        EXPECT_TRUE(findActivity(b.key)) << b.key << " is not in the catalog";
         EXPECT_TRUE(built.insert(b.key).second) << b.key << " is registered twice";
     }
-    EXPECT_TRUE(built.count("geometry"));
     for (const auto& entry : kCatalog) {
         const std::string key(entry.key);
         SCOPED_TRACE(key);
+        EXPECT_TRUE(built.count(entry.key)) << "no scene plays it";
         ASSERT_TRUE(e().scenes().isRegistered(key));
         auto scene = go(key);
         ASSERT_TRUE(scene);
         EXPECT_EQ(scene->activityKey(), key);
-        EXPECT_EQ(std::dynamic_pointer_cast<app::activities::StandIn>(scene) == nullptr,
-                  built.count(entry.key) > 0);
+        EXPECT_EQ(std::dynamic_pointer_cast<app::activities::StandIn>(scene), nullptr);
         e().scenes().gotoScene("selectLevel");
     }
 }

@@ -1,5 +1,6 @@
 // The frame's reading of content files: a file that is missing or too large is not read and is
-// named in a warning; colours are read only as #RRGGBB.
+// named in a warning; colours are read only as #RRGGBB; a plain text loses its byte-order mark and
+// its Windows line ends, and nothing else.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,6 +76,21 @@ TEST_F(ContentFiles, ColoursAreReadAsSixHexadecimalDigits) {
                                                   static_cast<float>(c.b)));
         }
     }
+}
+
+TEST_F(ContentFiles, APlainTextLosesItsByteOrderMarkAndWindowsLineEndsOnly) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"\xEF\xBB\xBFTitle\r\nLine two\r\n", "Title\nLine two\n"},
+        {"a\r\n\r\nb", "a\n\nb"},
+        {"a\rb\r", "a\rb\r"},                    // a lone carriage return stays
+        {"a\xEF\xBB\xBF b", "a\xEF\xBB\xBF b"},  // only a mark at the start goes
+        {"\xEF\xBB", "\xEF\xBB"},                // half a mark is text
+        {"caf\xC3\xA9\n", "caf\xC3\xA9\n"},      // UTF-8 passes unchanged
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(act::plainText(c.in), c.out) << c.in;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "fileHandler.h"
 #include "gx/text.h"
 #include "gx/util.h"
+#include "science_fixture.h"
 #include "support/activity_fixture.h"
 
 namespace {
@@ -96,17 +97,17 @@ class Fixture : public ScienceScene {
 
 // ---- The fixture of these tests ----------------------------------------------------------------
 
-class ScienceTest : public testing_support::ActivityTest {
+class ScienceTest : public testing_support::ScienceRounds {
   protected:
     void SetUp() override {
-        ActivityTest::SetUp();
+        ScienceRounds::SetUp();
         quizDir_ = testing_support::freshDir("quiz");
         fixtureQuizFile() = (quizDir_ / "quiz.json").string();
         writeFixtureQuiz();
         e().scenes().registerScene("earth", [] { return std::make_shared<Fixture>(); });
     }
     void TearDown() override {
-        ActivityTest::TearDown();
+        ScienceRounds::TearDown();
         std::error_code ec;
         fs::remove_all(quizDir_, ec);
     }
@@ -120,96 +121,6 @@ class ScienceTest : public testing_support::ActivityTest {
                 {"question": "What do plants need to make food?",
                  "answers": ["Sunlight", "Sand", "Salt", "Snow"],
                  "explanation": "Right! Plants use sunlight to make food."}]})");
-    }
-    // No points are earned (so no level-up interrupts a long run of rounds).
-    void earnNothing() { app::fileHandler::setValue("profile_setting1_1", "false"); }
-
-    template <class T>
-    std::shared_ptr<T> enter(const std::string& key) {
-        auto s = go<T>(key, 500);
-        e().audio().clearPlayed();
-        return s;
-    }
-    std::size_t rightChoice(const ScienceScene& s) {
-        for (std::size_t i = 0; i < s.choices().size(); ++i)
-            if (s.choices()[i].correct) return i;
-        ADD_FAILURE() << "no right choice";
-        return 0;
-    }
-    void choose(const ScienceScene& s, std::size_t i) { press(*s.choices()[i].button); }
-    // Plays on until the next round has begun; answers the time that took (-1: none came).
-    double untilNextRound(ScienceScene& s, double limit = 20000) {
-        const int round = s.round();
-        double waited = 0;
-        while (s.round() == round && waited < limit) {
-            advance(50);
-            waited += 50;
-        }
-        return s.round() == round ? -1 : waited;
-    }
-    // A touch on the tile's centre, moved so that the tile's centre comes to (x, y) in the
-    // view, and lifted there.
-    void dragTileTo(const sci::DragTile& tile, float x, float y,
-                    eng::Phase end = eng::Phase::Ended) {
-        auto o = tile.object.get();
-        ASSERT_TRUE(o);
-        auto c = centreOf(*o);
-        const float tx = c.x + (x - o->x), ty = c.y + (y - o->y);
-        e().touch(0, eng::Phase::Began, c.x, c.y);
-        advance(40);
-        e().touch(0, eng::Phase::Moved, (c.x + tx) / 2, (c.y + ty) / 2);
-        advance(40);
-        e().touch(0, eng::Phase::Moved, tx, ty);
-        advance(40);
-        e().touch(0, end, tx, ty);
-    }
-    std::shared_ptr<const sci::DragTile> trayTile(const ScienceScene& s) {
-        for (auto& t : s.drag().tiles())
-            if (!t->placed) return t;
-        return nullptr;
-    }
-    // Solves the round on the screen, whatever its kind.
-    void solve(ScienceScene& s) {
-        const std::string kind(s.roundKind());
-        if (kind == moon::kPhaseLabel || kind == "label") {
-            while (auto t = trayTile(s)) {
-                auto goal = t->goal.get();
-                dragTileTo(*t, goal->x, goal->y);
-                advance(50);
-            }
-        } else if (kind == el::kCircuitDrop) {
-            for (auto& t : s.drag().tiles())
-                if (t->accepted) dragTileTo(*t, t->goal.get()->x, t->goal.get()->y);
-        } else if (kind == mag::kAttractPick) {
-            auto& m = dynamic_cast<mag::Magnets&>(s);
-            for (auto& p : m.picks())
-                if (p.mag) press(*p.picture);
-        } else {
-            choose(s, rightChoice(s));
-        }
-    }
-    // Starts rounds (without playing them) until one of kind is on the screen.
-    void toKind(ScienceScene& s, std::string_view kind) {
-        for (int i = 0; i < 8 && s.roundKind() != kind; ++i) s.startRound();
-        ASSERT_EQ(s.roundKind(), kind);
-    }
-    // The session of the visit now on the screen.
-    std::string lastSession() {
-        auto rows = sessions();
-        return rows.empty() ? "" : rows.back();
-    }
-    // The row (1 to the table's size) the quiz on the screen shows.
-    int shownRowNumber(const ScienceScene& s) {
-        const auto& table = s.quizTable();
-        for (std::size_t i = 0; i < table.size(); ++i)
-            if (table[i].question == s.shownRow().question) return static_cast<int>(i) + 1;
-        return 0;
-    }
-    int playedSince(std::size_t from, const std::string& prefix) {
-        int n = 0;
-        const auto& all = e().audio().played();
-        for (std::size_t i = from; i < all.size(); ++i) n += all[i].path.rfind(prefix, 0) == 0;
-        return n;
     }
 
     fs::path quizDir_;
@@ -234,9 +145,7 @@ TEST_F(ScienceTest, EachMemberPlaysItsSlotsInTurnAndItsQuizzesWalkTheTable) {
     earnNothing();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        e().scenes().gotoScene("selectLevel");
-        advance(100);
-        auto s = enter<ScienceScene>(c.key);
+        auto s = revisit<ScienceScene>(c.key);
         ASSERT_TRUE(s);
         std::vector<int> rows;
         for (int round = 1; rows.size() < c.quizRows.size(); ++round) {
@@ -255,9 +164,7 @@ TEST_F(ScienceTest, EachMemberPlaysItsSlotsInTurnAndItsQuizzesWalkTheTable) {
 TEST_F(ScienceTest, EveryVisitShufflesItsTableAndStartsAtTheFirstSlot) {
     std::set<std::vector<std::string>> orders;
     for (int visit = 0; visit < 6; ++visit) {
-        e().scenes().gotoScene("selectLevel");
-        advance(100);
-        auto s = enter<ScienceScene>("moon");
+        auto s = revisit<ScienceScene>("moon");
         EXPECT_EQ(s->roundKind(), moon::kPhaseLabel);
         EXPECT_EQ(s->quizIndex(), 1);
         std::vector<std::string> order;
@@ -710,9 +617,7 @@ TEST_F(ScienceTest, LeavingMidRoundLeavesNoClipLoadedAndNoStepActing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + ": " + c.step);
-        e().scenes().gotoScene("selectLevel");
-        advance(100);
-        auto s = enter<ScienceScene>(c.key);
+        auto s = revisit<ScienceScene>(c.key);
         advance(500);
         std::vector<std::weak_ptr<eng::Sound>> sounds;
         if (c.key == "earth") {
@@ -741,16 +646,7 @@ TEST_F(ScienceTest, LeavingMidRoundLeavesNoClipLoadedAndNoStepActing) {
         const int round = s->round();
         sounds = s->drag().soundsEverLoaded();
 
-        // The exit button's two taps, with another finger.
-        auto exit = s->exitButton();
-        ASSERT_TRUE(exit);
-        auto p = centreOf(*exit);
-        for (int i = 0; i < 2; ++i) {
-            e().touch(1, eng::Phase::Began, p.x, p.y);
-            advance(40);
-            e().touch(1, eng::Phase::Ended, p.x, p.y);
-            advance(100);
-        }
+        tapExitTwice(*s);
         const std::size_t from = e().audio().played().size();
         advance(700);
         ASSERT_EQ(e().scenes().currentName(), "selectLevel");

@@ -38,26 +38,18 @@ syn::Words realWords(std::vector<std::string>* faults = nullptr) {
 
 class SynonymsContent : public testing_support::EngineTest {};
 
-TEST_F(SynonymsContent, FiftyTwoGroupsOfThreeWordsAndTwelveAntonymPairs) {
+TEST_F(SynonymsContent, FiftyOneGroupsOfThreeWordsAndTwelveAntonymPairs) {
     std::vector<std::string> faults;
     const syn::Words w = realWords(&faults);
     EXPECT_TRUE(faults.empty()) << faults.front();
-    ASSERT_EQ(w.groupCount(), 52);
+    ASSERT_EQ(w.groupCount(), 51);
     std::map<std::string, int> uses;
     for (const auto& g : w.groups)
         for (const auto& word : g) ++uses[word];
-    EXPECT_EQ(uses.size(), 154u) << "154 different words";
-    std::set<std::string> twice;
-    for (const auto& [word, n] : uses)
-        if (n > 1) twice.insert(word);
-    EXPECT_EQ(twice, (std::set<std::string>{"glad", "happy"}));
-    for (int g = 1; g <= 52; ++g) {
-        const auto& members = w.group(g);
-        if (std::count(members.begin(), members.end(), "happy")) {
-            EXPECT_TRUE(std::count(members.begin(), members.end(), "glad"))
-                << "happy and glad share their two groups, so each is the other's synonym";
-        }
-    }
+    EXPECT_EQ(uses.size(), 153u) << "153 different words";
+    // A word in two groups would be marked right for one group's words and wrong for the other's,
+    // though a child could take both as its synonyms.
+    for (const auto& [word, n] : uses) EXPECT_EQ(n, 1) << word << " stands in " << n << " groups";
     ASSERT_EQ(w.antonyms.size(), 12u);
     std::set<int> paired;
     for (const auto& [a, b] : w.antonyms) {
@@ -65,7 +57,7 @@ TEST_F(SynonymsContent, FiftyTwoGroupsOfThreeWordsAndTwelveAntonymPairs) {
         paired.insert(a);
         paired.insert(b);
     }
-    EXPECT_EQ(paired.size(), 24u) << "24 groups in exactly one pair, 28 in none";
+    EXPECT_EQ(paired.size(), 24u) << "24 groups in exactly one pair, 27 in none";
 }
 
 TEST_F(SynonymsContent, NoWordCanBeReadAloudTwoWays) {
@@ -117,22 +109,35 @@ TEST_F(SynonymsContent, AWordAnswersThroughAnyOfThePromptsGroupsAndNeverIsThePro
         {"big", Kind::Antonym, "tiny", true},
         {"tiny", Kind::Antonym, "large", true},
         {"big", Kind::Antonym, "huge", false},
-        // happy and glad stand in two groups: joy, and being willing (happy to help).
         {"cheerful", Kind::Synonym, "happy", true},
-        {"willing", Kind::Synonym, "happy", true},
-        {"happy", Kind::Synonym, "willing", true},  // through the second group
         {"happy", Kind::Synonym, "cheerful", true},
-        {"willing", Kind::Synonym, "cheerful", false},
         {"sad", Kind::Antonym, "happy", true},
         {"sad", Kind::Antonym, "glad", true},
         {"happy", Kind::Antonym, "gloomy", true},
-        {"sad", Kind::Antonym, "willing", false},  // that group has no opposite
-        {"willing", Kind::Antonym, "sad", false},
         {"start", Kind::Antonym, "stop", true},
         {"quick", Kind::Antonym, "slow", false},  // fast has no partner group
     };
     for (const auto& c : cases)
         EXPECT_EQ(w.answers(c.prompt, c.kind, c.word), c.answers)
+            << (c.kind == Kind::Synonym ? "synonym" : "antonym") << " of " << c.prompt << ": "
+            << c.word;
+
+    // A word that stands in two groups answers through either of them.
+    app::activities::shooter::Faults f{"words.json", {}};
+    const auto two = syn::parseWords(
+        R"({"groups": [["light", "bright", "sunny"], ["dark", "dim", "gloomy"],
+                       ["light", "airy", "weightless"], ["heavy", "weighty", "hefty"]],
+            "antonyms": [[1, 2], [3, 4]]})",
+        f);
+    EXPECT_TRUE(f.list.empty());
+    for (const auto& c : std::vector<Case>{{"light", Kind::Synonym, "bright", true},
+                                           {"light", Kind::Synonym, "airy", true},
+                                           {"airy", Kind::Synonym, "light", true},
+                                           {"airy", Kind::Synonym, "bright", false},
+                                           {"light", Kind::Antonym, "dim", true},
+                                           {"light", Kind::Antonym, "hefty", true},
+                                           {"airy", Kind::Antonym, "dim", false}})
+        EXPECT_EQ(two.answers(c.prompt, c.kind, c.word), c.answers)
             << (c.kind == Kind::Synonym ? "synonym" : "antonym") << " of " << c.prompt << ": "
             << c.word;
 }

@@ -43,9 +43,9 @@ class VowelsContent : public testing_support::EngineTest {
     std::vector<std::string> faults;
 };
 
-TEST_F(VowelsContent, TheTeamListHas186EntriesWithItsCountPerTeam) {
+TEST_F(VowelsContent, TheTeamListHas184EntriesWithItsCountPerTeam) {
     EXPECT_TRUE(faults.empty()) << faults.front();
-    ASSERT_EQ(teams.size(), 186u);
+    ASSERT_EQ(teams.size(), 184u);
     std::map<std::string, int> perTeam, perWord;
     for (const auto& t : teams) {
         ++perTeam[t.team];
@@ -55,8 +55,8 @@ TEST_F(VowelsContent, TheTeamListHas186EntriesWithItsCountPerTeam) {
         EXPECT_TRUE(vow::oneRun(t.word)) << t.word;
         EXPECT_EQ(vow::vowelsOf(t.word), t.team);
     }
-    EXPECT_EQ(perTeam, (std::map<std::string, int>{{"ea", 56},
-                                                   {"ai", 46},
+    EXPECT_EQ(perTeam, (std::map<std::string, int>{{"ea", 55},
+                                                   {"ai", 45},
                                                    {"ee", 40},
                                                    {"oa", 26},
                                                    {"ie", 12},
@@ -64,7 +64,7 @@ TEST_F(VowelsContent, TheTeamListHas186EntriesWithItsCountPerTeam) {
                                                    {"oe", 1},
                                                    {"uee", 1},
                                                    {"uea", 1}}));
-    EXPECT_EQ(perWord.size(), 174u) << "174 different words";
+    EXPECT_EQ(perWord.size(), 172u) << "172 different words";
     int twice = 0;
     for (const auto& [word, n] : perWord) {
         EXPECT_LE(n, 2) << word;

@@ -133,10 +133,18 @@ void DragLabel::labelRound(const LabelRound& round) {
         const LabelPart& part = parts[i];
         const float goalX = round.cx + part.dx, goalY = round.cy + part.dy;
         auto goal = newGoal(goalX, goalY, part.what());
+        if (round.hiddenGoals) goal->alpha = 0;
         const bool inTray = i < places.size();
         const float x = inTray ? m.screenMiddleX + round.trayStep * places[i] : goalX;
         const float y = inTray ? round.trayY : goalY;
-        auto object = newLabelTile(x, y);
+        std::shared_ptr<eng::Object> object;
+        if (part.picture.empty())
+            object = newLabelTile(x, y);
+        else
+            object = scene_.roundObject(
+                gx::newImageAt(scene_.view(), part.picture, part.w, part.h, x, y));
+        object->alpha = round.tileAlpha;
+        const float scale = inTray ? round.trayScale : 1;
         const std::string text = round.labelFirstUpper ? gx::firstToUpper(part.name) : part.name;
         const float size = gx::fitLabel(text, gx::kFont, round.labelSize, kTileLabelRoom).size;
         auto label = newLabel(text, size, x, y);
@@ -147,6 +155,7 @@ void DragLabel::labelRound(const LabelRound& round) {
         tile.goal = goal;
         tile.word = label;
         tile.definition = part.what();
+        tile.trayScale = scale;
         if (!round.nameClipFolder.empty())
             tile.nameClip = round.nameClipFolder +
                             (part.key.empty() ? lower(withoutBlanks(part.name)) : part.key) +
@@ -159,7 +168,7 @@ void DragLabel::labelRound(const LabelRound& round) {
                               std::to_string(static_cast<int>(y)) + ") goes to (" +
                               std::to_string(static_cast<int>(goalX)) + ", " +
                               std::to_string(static_cast<int>(goalY)) + ")");
-        popIn(object, 1);
+        popIn(object, scale);
         popIn(label, 1);
     }
 }
@@ -288,17 +297,20 @@ void DragLabel::wrongDrop(DragTile& tile, eng::Object& object) {
         moveTo(word, tile.origX, tile.origY, kBackMs);
 }
 
+void DragLabel::slideDown(float by) {
+    for (auto& object : scene_.roundObjects()) {
+        if (object->fields.flag("fixed")) continue;
+        eng::TweenProps t;
+        t.y = object->y + by;
+        t.time = kSlideDownMs;
+        t.easing = eng::Easing::OutBack;
+        eng::tweens().to(object, std::move(t));
+    }
+}
+
 void DragLabel::solved() {
     scene_.hidePanel();
-    if (rules_.slide != 0)
-        for (auto& object : scene_.roundObjects()) {
-            if (object->fields.flag("fixed")) continue;
-            eng::TweenProps t;
-            t.y = object->y + rules_.slide;
-            t.time = kSlideDownMs;
-            t.easing = eng::Easing::OutBack;
-            eng::tweens().to(object, std::move(t));
-        }
+    if (rules_.slide != 0) slideDown(rules_.slide);
     if (rules_.onSolved) rules_.onSolved();
     scene_.finishRound(rules_.finishDelay);
 }

@@ -15,8 +15,10 @@
 // above the number of tray places, its tile in the tray at screenMiddleX + trayStep * place i on
 // the tray line; the other parts are shown on their goals from the start (placed, never dragged,
 // never counted). So neededCount is the number of tray places, and which parts are dragged
-// changes from round to round. Tiles and labels pop in from scale 0.01 in 400 ms (out-back). A
-// label too wide for its tile is drawn smaller (kTileLabelRoom, gx/label_fit.h).
+// changes from round to round. Tiles and labels pop in from scale 0.01 in 400 ms (out-back), a
+// tile to the round's tray scale in the tray and to 1 on its goal. A label too wide for its tile
+// is drawn smaller (kTileLabelRoom, gx/label_fit.h). A part may be a picture of its own (the
+// plates of the Earth's map), drawn at the round's tile opacity with its name on it.
 //
 // A tile (DragTile), whatever its round:
 //   - no tile can be grabbed once it is placed or once the round is decided (roundOver): so a
@@ -67,11 +69,18 @@ struct DefinitionClip {
 };
 
 // One part of a label picture: the name its tile shows, the offset of its goal from the
-// picture's centre, and the key that tile and goal carry as `what` (the name when empty).
+// picture's centre, and the key that tile and goal carry as `what` (the name when empty). A part
+// with a picture of its own (the Earth's plates) is dragged as that picture, drawn w by h, with
+// its name on it; without one its tile is the default rounded tile.
 struct LabelPart {
+    LabelPart() = default;
+    LabelPart(std::string name, float dx, float dy, std::string key = {})
+        : name(std::move(name)), dx(dx), dy(dy), key(std::move(key)) {}
     std::string name;
     float dx = 0, dy = 0;
     std::string key;
+    std::string picture;
+    float w = 0, h = 0;
     const std::string& what() const { return key.empty() ? name : key; }
 };
 
@@ -126,6 +135,11 @@ struct LabelRound {
     float trayStep = 238, trayY = 0;
     float labelSize = 24;
     bool labelFirstUpper = false;
+    // The tiles' scale in the tray (and after a wrong drop); a part shown placed from the start
+    // stands at scale 1. The tiles' opacity. Goals drawn wholly invisible instead of as outlines.
+    float trayScale = 1;
+    float tileAlpha = 1;
+    bool hiddenGoals = false;
     // A tile's name clip: nameClipFolder + the part's key (or its name in lower case without
     // blanks) + ".mp3"; none when the folder is empty.
     std::string nameClipFolder;
@@ -168,6 +182,10 @@ class DragLabel {
     int neededCount() const { return neededCount_; }
     const std::vector<std::shared_ptr<DragTile>>& tiles() const { return tiles_; }
     const DragRules& rules() const { return rules_; }
+
+    // Slides every round object down by `by` in 350 ms (out-back), but those whose field "fixed"
+    // is true; the solved round does this by the rules' distance.
+    void slideDown(float by);
 
     // Speaks the definition of name (see above).
     void playDefinition(const std::string& name);

@@ -61,7 +61,7 @@ void ScienceScene::buildRound() {
     for (std::size_t tries = 0; tries < schedule.size(); ++tries) {
         const std::string_view kind = schedule[static_cast<std::size_t>(slotIndex_ - 1)];
         slotIndex_ = slotIndex_ >= static_cast<int>(schedule.size()) ? 1 : slotIndex_ + 1;
-        if (kind == kQuizRound && table_.empty()) continue;
+        if (kind == kQuizRound ? table_.empty() : !ownRoundReady(kind)) continue;
         kind_ = std::string(kind);
         eng::engine().log(activityKey() + ": round " + std::to_string(round()) + ", " + kind_);
         if (kind == kQuizRound)

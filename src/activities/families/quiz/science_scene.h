@@ -17,7 +17,8 @@
 // right answer moves it on (advanceQuiz, wrapping to row 1), and a member whose own round kind
 // also moves it (magnets' attract-or-repel, electricity's charge count, moon's which-phase choice,
 // weather's symbol-or-tool choice) calls advanceQuiz itself when that round is solved. A table
-// without a row passes over the quiz slots.
+// without a row passes over the quiz slots, and so does a member's own round kind that its
+// content cannot build (ownRoundReady).
 //
 // The quiz round, in one of two layouts:
 //   Stacked (earth, life, weather): the question in plain text (size 38, wrapped to
@@ -203,6 +204,9 @@ class ScienceScene : public ActivityScene {
   protected:
     // Builds one round of the member's own kind (a name of its schedule other than kQuizRound).
     virtual void buildOwnRound(std::string_view kind) = 0;
+    // Whether a round of the member's own kind can be built (its content file gave what it
+    // needs); a slot whose round cannot be built is passed over, like a quiz without rows.
+    virtual bool ownRoundReady(std::string_view) const { return true; }
     // Resets the member's own round state (called by clearRound after the family's).
     virtual void ownRoundCleared() {}
 

@@ -1,14 +1,14 @@
-// The scene that stands in for an activity until the activity itself is built: everything the
-// shell relies on in an activity scene (it runs on the activity scene frame, frame/), around
-// rounds that a tap finishes.
+// A test double of an activity, for tests of the shell around the activities (the menu, lesson
+// plans, the exit button, the classroom link): everything the shell relies on in an activity scene
+// (it runs on the activity scene frame), around rounds that a tap finishes. A test gives it the
+// keys it plays with testing_support::playWithStandIn.
 //
-// Show "will" draws the subject's backdrop, the activity's title, the round counter and two answer
-// buttons (one right, one wrong). Each answer is recorded as "correct" or "wrong", answered with a
-// praise or try-again clip (a right one also earns 1 experience point), and 1500 ms later nextGame
-// runs the frame's gates and otherwise starts the next round. The first round starts at once, or
-// 100 ms after show "did" in remainders, synonyms and vowels; spelling makes its exit button
-// already in "will". An activity with teaching slides builds its panel 500 ms after show "did";
-// while its board is down the answer buttons take no taps.
+// Show "will" draws a backdrop, the activity's title, the round counter and two answer buttons (one
+// right, one wrong). Each answer is recorded as "correct" or "wrong", answered with a praise or
+// try-again clip (a right one also earns 1 experience point), and 1500 ms later nextGame runs the
+// frame's gates and otherwise starts the next round. The first round starts at once. An activity
+// with teaching slides builds its panel 500 ms after show "did"; while its board is down the answer
+// buttons take no taps.
 #pragma once
 
 #include <memory>

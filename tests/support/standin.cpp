@@ -1,7 +1,6 @@
-#include "activities/standin.h"
+#include "support/standin.h"
 
 #include "activities/catalog.h"
-#include "activities/standin_table.h"
 #include "app.h"
 #include "gx/text.h"
 #include "gx/voice.h"
@@ -10,20 +9,15 @@ namespace app::activities {
 
 namespace {
 
-const StandInFacts* standInFactsOf(std::string_view key) {
-    for (const auto& f : kStandInFacts)
-        if (f.key == key) return &f;
-    return nullptr;
-}
+constexpr std::string_view kBackdrop = "images/core/bg.jpg";
 
 FrameFacts frameFactsOf(const std::string& key) {
-    const StandInFacts* s = standInFactsOf(key);
     const CatalogEntry* entry = findActivity(key);
     FrameFacts f;
     f.key = entry ? entry->key : std::string_view{};
-    f.background = s ? s->backdrop : kMathBackdrop;
-    f.exitOnWill = s && s->exitButtonOnWill;
-    f.firstRoundDelay = s ? s->firstRoundDelay : 0;
+    f.background = kBackdrop;
+    f.exitOnWill = false;
+    f.firstRoundDelay = 0;
     f.panelDelay = StandIn::kPanelDelay;
     f.panelAtRound = PanelAtRound::None;
     f.nextGameDelay = StandIn::kAnswerPause;
