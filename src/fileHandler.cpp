@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "app.h"
 #include "engine/engine.h"
@@ -15,6 +17,9 @@ struct Store {
     // The value last set or read for each key in this run.
     std::map<std::string, Value> cache;
     bool toldUnsaved = false;  // the user has been told that a setting could not be saved
+    int batches = 0;           // Batches alive
+    // The values set while a Batch lives, by key: written when the outermost one ends.
+    std::map<std::string, Value> held;
 };
 
 std::filesystem::path fileOf(const std::string& key) {
@@ -67,10 +72,9 @@ Value getValue(const std::string& key, const Value& dflt) {
     return answer(dflt);
 }
 
-void setValue(const std::string& key, const Value& value) {
-    state<Store>().cache[key] = value;
-    auto path = fileOf(key);
-    if (eng::Files::writeTextAtomic(path, value.text())) return;
+namespace {
+
+void reportUnsaved(const std::filesystem::path& path) {
     eng::engine().log("fileHandler: cannot write " + path.string() + "; the old file stays");
     auto& store = state<Store>();
     if (store.toldUnsaved) return;
@@ -79,6 +83,35 @@ void setValue(const std::string& key, const Value& value) {
                        "; settings are not kept while " + eng::files().documentsDir().string() +
                        " cannot be written to. Check that the disk has room and the folder can be "
                        "written to, or start with --documents DIR.");
+}
+
+}  // namespace
+
+void setValue(const std::string& key, const Value& value) {
+    auto& store = state<Store>();
+    store.cache[key] = value;
+    if (store.batches > 0) {
+        store.held.insert_or_assign(key, value);
+        return;
+    }
+    auto path = fileOf(key);
+    if (!eng::Files::writeTextAtomic(path, value.text())) reportUnsaved(path);
+}
+
+Batch::Batch() {
+    ++state<Store>().batches;
+}
+
+Batch::~Batch() {
+    auto& store = state<Store>();
+    if (--store.batches > 0) return;
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    files.reserve(store.held.size());
+    for (const auto& [key, value] : store.held) files.emplace_back(fileOf(key), value.text());
+    store.held.clear();
+    const std::vector<bool> stored = eng::Files::writeTextsAtomic(files);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!stored[i]) reportUnsaved(files[i].first);
 }
 
 }  // namespace app::fileHandler

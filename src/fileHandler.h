@@ -27,4 +27,17 @@ Value getValue(const std::string& key, const Value& dflt);
 // old value or the new one.
 void setValue(const std::string& key, const Value& value);
 
+// Holds back the writing of files while it lives, for when many values change at once: values
+// set (and defaults stored) meanwhile read back at once from the cache, and their files are all
+// written together when the outermost Batch ends, each as setValue would write it but flushed to
+// the disk at the same time, so that many changes cost about as long as one. Lives within one
+// function; a key's last value is the one written.
+class Batch {
+  public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+};
+
 }  // namespace app::fileHandler

@@ -120,6 +120,8 @@ void openKidsView() {
 class SelectLevel : public eng::Scene {
   public:
     void create() override {
+        // The settings read here store their defaults on a first start: all at once.
+        fileHandler::Batch batch;
         const Metrics& m = g().metrics;
         const BgSizes& bg = g().bg_sizes;
         auto self = weakSelf();
@@ -194,6 +196,7 @@ class SelectLevel : public eng::Scene {
     }
 
     void show(eng::ScenePhase phase) override {
+        fileHandler::Batch batch;  // as in create
         if (phase == eng::ScenePhase::Will) {
             config::updateMetrics();
             g().onSelectLevel = true;

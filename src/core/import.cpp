@@ -86,12 +86,16 @@ struct OldSession {
 // stored twice.
 bool importProfileAndCounters(const std::vector<std::string>& games) {
     std::vector<OldSession> sessions;
-    for (const std::string& key : games) {
-        const int played = legacy::count(fileHandler::getValue(key + "_played", 0));
-        const int right = legacy::count(fileHandler::getValue(key + "_correct", 0));
-        const int wrong = legacy::count(fileHandler::getValue(key + "_wrong", 0));
-        if (right > 0 || wrong > 0)
-            sessions.push_back({key, static_cast<std::int64_t>(played) * 5, right, wrong});
+    {
+        // On a first start every counter is missing and stores its 0 here: all at once.
+        fileHandler::Batch batch;
+        for (const std::string& key : games) {
+            const int played = legacy::count(fileHandler::getValue(key + "_played", 0));
+            const int right = legacy::count(fileHandler::getValue(key + "_correct", 0));
+            const int wrong = legacy::count(fileHandler::getValue(key + "_wrong", 0));
+            if (right > 0 || wrong > 0)
+                sessions.push_back({key, static_cast<std::int64_t>(played) * 5, right, wrong});
+        }
     }
     if (!sessions.empty()) {
         const std::string date = yesterday();
@@ -102,6 +106,7 @@ bool importProfileAndCounters(const std::vector<std::string>& games) {
             return false;
     }
 
+    fileHandler::Batch batch;  // the three files of slot 1, stored together
     fileHandler::setValue(profile::nameKey(1), "Student");
     fileHandler::setValue(profile::avatarKey(1), 1);
     const std::string slotOne = profile::stickersKey(1);

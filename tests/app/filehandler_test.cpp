@@ -207,4 +207,43 @@ TEST_F(FileHandlerTest, AFileLargerThanTheLimitReadsAsUnreadable) {
     EXPECT_EQ(fh::getValue("pin", "1234"), Value("4321"));
 }
 
+// Many values stored at once: the files wait for the outermost batch, the run reads the values at
+// once, and a file that cannot be written is told like any other and costs the others nothing.
+TEST_F(FileHandlerTest, ABatchWritesItsFilesTogetherWhenItEnds) {
+    fh::setValue("geometry_played", 4);
+    fs::create_directory(eng::Files::temporaryPath(file("bg_selected_1")));  // cannot be written
+    testing::internal::CaptureStderr();
+    {
+        fh::Batch outer;
+        EXPECT_EQ(fh::getValue("geometry_correct", 0), Value(0));
+        fh::setValue("geometry_played", 5);
+        fh::setValue("geometry_played", 6);
+        fh::setValue("bg_selected_1", 2);
+        {
+            fh::Batch inner;
+            fh::setValue("mute", true);
+        }
+        EXPECT_EQ(fh::getValue("geometry_played", 0), Value(6));
+        EXPECT_EQ(fh::getValue("mute", false), Value(true));
+        EXPECT_EQ(content("geometry_played"), "4") << "written before the batch ended";
+        EXPECT_EQ(content("geometry_correct"), "<missing>");
+        EXPECT_EQ(content("mute"), "<missing>") << "an inner batch writes nothing";
+    }
+    std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(content("geometry_played"), "6");
+    EXPECT_EQ(content("geometry_correct"), "0");
+    EXPECT_EQ(content("mute"), "true");
+    EXPECT_EQ(content("bg_selected_1"), "<missing>");
+    EXPECT_EQ(told.rfind("tillowby: cannot save the setting " + file("bg_selected_1").string(), 0),
+              0u)
+        << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+
+    fh::setValue("geometry_played", 7);  // once it has ended, writes go through at once again
+    EXPECT_EQ(content("geometry_played"), "7");
+    restart();
+    EXPECT_EQ(fh::getValue("geometry_correct", 9), Value("0"));
+    EXPECT_EQ(fh::getValue("mute", false), Value(true));
+}
+
 }  // namespace

@@ -130,4 +130,35 @@ TEST_F(FilesTest, TwoProcessesWritingOneFileAtOnceLoseNothing) {
     EXPECT_EQ(listing(), (std::vector<std::string>{"exp_1.txt"}));
 }
 
+// Several files written at once: each lands whole or keeps its old content, whatever the others
+// do, and no temporary file is left.
+TEST_F(FilesTest, WritesMadeTogetherEachLandOrKeepTheOldContent) {
+    ASSERT_TRUE(eng::Files::writeTextAtomic(dir_ / "exp_1.txt", "10"));
+    ASSERT_TRUE(eng::Files::writeTextAtomic(dir_ / "pin.txt", "1234"));
+    fs::create_directory(eng::Files::temporaryPath(dir_ / "pin.txt"));  // its temporary is taken
+    fs::create_directory(dir_ / "taken");
+    std::vector<std::pair<fs::path, std::string>> files = {
+        {dir_ / "exp_1.txt", "11"},        {dir_ / "a.txt", std::string(5000, 'a')},
+        {dir_ / "missing" / "b.txt", "b"}, {dir_ / "taken", "c"},
+        {dir_ / "pin.txt", "4321"},        {dir_ / "e.txt", ""},
+    };
+    for (int i = 0; i < 20; ++i) files.push_back({dir_ / ("n" + std::to_string(i)), "0"});
+    const std::vector<bool> stored = eng::Files::writeTextsAtomic(files);
+    ASSERT_EQ(stored.size(), files.size());
+    const std::vector<bool> expected = {true, true, false, false, false, true};
+    EXPECT_EQ(std::vector<bool>(stored.begin(), stored.begin() + 6), expected);
+    EXPECT_EQ(std::count(stored.begin() + 6, stored.end(), true), 20);
+    EXPECT_EQ(eng::Files::readText(dir_ / "exp_1.txt"), "11");
+    EXPECT_EQ(eng::Files::readText(dir_ / "a.txt"), std::string(5000, 'a'));
+    EXPECT_EQ(eng::Files::readText(dir_ / "pin.txt"), "1234");
+    EXPECT_EQ(eng::Files::readText(dir_ / "e.txt"), "");
+    EXPECT_EQ(eng::Files::readText(dir_ / "n19"), "0");
+    EXPECT_TRUE(fs::is_directory(dir_ / "taken"));
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+    fs::remove(eng::Files::temporaryPath(dir_ / "pin.txt"));
+    for (const std::string& name : listing())
+        EXPECT_EQ(name.find(".tmp."), std::string::npos) << name;
+    EXPECT_TRUE(eng::Files::writeTextsAtomic({}).empty());
+}
+
 }  // namespace

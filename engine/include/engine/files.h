@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -34,6 +36,13 @@ class Files {
     // then stays as it was). The temporary file's name is this process's own, so that two
     // programs writing the same file at once each rename a whole file of their own.
     static bool writeTextAtomic(const std::filesystem::path& path, const std::string& content);
+    // Many writes of writeTextAtomic made at once, for when several files change together: every
+    // temporary file is written first, then all are flushed to the disk together (much sooner
+    // than one after another), then each is renamed over its target. For each file, in order,
+    // whether it now holds its new content; a file that failed keeps its old content. Two entries
+    // must not name the same file.
+    static std::vector<bool> writeTextsAtomic(
+        const std::vector<std::pair<std::filesystem::path, std::string>>& files);
     // The temporary file of path for this process: "<path>.tmp.<process id>".
     static std::filesystem::path temporaryPath(const std::filesystem::path& path);
 
