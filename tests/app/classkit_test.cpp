@@ -84,7 +84,9 @@ TEST(ClassroomRules, OnlyQuenlarkLinksOfAtMost200CharactersAreTaken) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link.substr(0, 40));
         EXPECT_EQ(classkit::acceptLink(c.link), c.taken);
-        if (c.taken) EXPECT_EQ(classkit::linkId(c.link), c.id);
+        if (c.taken) {
+            EXPECT_EQ(classkit::linkId(c.link), c.id);
+        }
     }
 }
 
@@ -219,7 +221,9 @@ TEST_F(ClassroomTest, OnlyTheOpenGateRegistersTheContentAndTakesLinks) {
         e().os().setPlatform(c.system, c.version);
         launch("quenlark://fractions", c.build);
         ASSERT_EQ(classkit::classKit() != nullptr, c.classroom);
-        if (c.classroom) EXPECT_EQ(classkit::classKit()->canMarkComplete, c.canMarkComplete);
+        if (c.classroom) {
+            EXPECT_EQ(classkit::classKit()->canMarkComplete, c.canMarkComplete);
+        }
         link("quenlark://moon");
         settle();
         auto* rec = e().os().recordingClassroom();

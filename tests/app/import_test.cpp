@@ -220,8 +220,9 @@ TEST_F(ImportTest, OldFilesAreImportedOnceAndASecondStartChangesNothing) {
         if (name.find("_played") != std::string::npos ||
             name.find("_correct") != std::string::npos ||
             name.find("_wrong") != std::string::npos || name.rfind("sticker", 0) == 0 ||
-            name.rfind("profile_", 0) == 0)
+            name.rfind("profile_", 0) == 0) {
             EXPECT_EQ(after[name], content) << name;
+        }
     }
 }
 

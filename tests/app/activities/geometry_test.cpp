@@ -85,7 +85,9 @@ TEST_F(GeometryQuestions, EachTypeAsksItsQuestionWithThreeDifferentWrongAnswers)
             }
             if (type == 2)
                 for (const auto& turn : geo::kTurns)
-                    if (turn.name == *q.turn) EXPECT_EQ(q.answer, turn.label);
+                    if (turn.name == *q.turn) {
+                        EXPECT_EQ(q.answer, turn.label);
+                    }
         }
     }
     EXPECT_EQ(answers[1], (std::set<std::string>{"Acute", "Obtuse", "Right", "Straight"}));
@@ -133,7 +135,9 @@ TEST_F(GeometryQuestions, TheTurningArmOpensUpwardFromTheFixedArmOnEitherSide) {
         eng::Point start = turning->localToContent(0, 0);
         EXPECT_NEAR(start.x, 600, 0.01);
         EXPECT_NEAR(start.y, 400, 0.01);
-        if (c.degrees == 180) EXPECT_NEAR(end.y, 400, 0.01) << "both arms on one line";
+        if (c.degrees == 180) {
+            EXPECT_NEAR(end.y, 400, 0.01) << "both arms on one line";
+        }
         EXPECT_NEAR(geo::kDotSize, dot->width(), 0.01);
         EXPECT_EQ(testing_support::centreOf(*dot), (eng::Point{600, 400}));
         parent->removeSelf();
@@ -173,7 +177,9 @@ TEST_F(GeometryQuestions, TurnPicturesAreMirroredOrTiltedWithTheirShadow) {
             EXPECT_EQ(shadow->xScale, picture->xScale);
             EXPECT_EQ(shadow->rotation, picture->rotation);
             xScales.insert(picture->xScale);
-            if (mirrors) EXPECT_EQ(picture->rotation, 0);
+            if (mirrors) {
+                EXPECT_EQ(picture->rotation, 0);
+            }
             EXPECT_LE(std::abs(picture->rotation), 30);
             EXPECT_EQ(picture->rotation, std::round(picture->rotation));
             tiltedLeft += picture->rotation < 0;

@@ -194,7 +194,9 @@ TEST_F(LanguageContent, EveryArticleHasItsTextAndQuestionsThatItAnswersOnButtons
             }
             // The right answer is told in the text: each of its words stands there.
             for (const auto& w : wordsOf(q.answers[0]))
-                if (!small.count(w)) EXPECT_TRUE(mentions(text, w)) << q.answers[0] << ": " << w;
+                if (!small.count(w)) {
+                    EXPECT_TRUE(mentions(text, w)) << q.answers[0] << ": " << w;
+                }
         }
     }
 }

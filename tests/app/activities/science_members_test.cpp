@@ -479,7 +479,9 @@ TEST_F(MembersTest, TheSkyTakesItsLayoutFromTheWindowsShape) {
             ASSERT_TRUE(t);
             EXPECT_FLOAT_EQ(t->goal.get()->x, cx + (c.b ? cloud.bx : cloud.ax));
             EXPECT_FLOAT_EQ(t->goal.get()->y, cy + (c.b ? cloud.by : cloud.ay));
-            if (!t->placed) EXPECT_FLOAT_EQ(t->origY, m.screenBottom - c.trayAbove);
+            if (!t->placed) {
+                EXPECT_FLOAT_EQ(t->origY, m.screenBottom - c.trayAbove);
+            }
         }
         e().scenes().gotoScene("selectLevel");
         advance(100);

@@ -54,7 +54,9 @@ TEST_F(SpellingDeal, TheLettersNeverStandInTheWordsOwnOrderAndAreTheWordsLetters
                 ASSERT_NE(dealt, word);
             seen.insert(dealt);
         }
-        if (word == "aaab") EXPECT_EQ(seen.size(), 3u) << "every other order comes up";
+        if (word == "aaab") {
+            EXPECT_EQ(seen.size(), 3u) << "every other order comes up";
+        }
     }
 }
 
